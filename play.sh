@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and plays it. Options go to the game: see ./play.sh --help.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+source "$root/tools/packages.sh"
+install_packages "${game_packages[@]}"
+
+(cd "$root" && cmake --preset release -DPIMLO_TESTS=OFF >/dev/null && cmake --build --preset release --target pimlo)
+exec "$root/build/release/bin/pimlo" "$@"
