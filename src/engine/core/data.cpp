@@ -153,6 +153,13 @@ void Data::Erase(std::string_view key) {
     std::erase_if(EditMembers(), [key](const auto& member) { return member.first == key; });
 }
 
+Data Data::WithText(std::string text) const {
+    Data data(std::move(text));
+    data.file = file;
+    data.line = line;
+    return data;
+}
+
 void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [name, member] : members())
         if (std::ranges::find(keys, name) == keys.end())
@@ -160,8 +167,7 @@ void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 std::string Data::place() const {
-    if (!file) return "data";
-    return line > 0 ? fmt::format("{}:{}", *file, line) : *file;
+    return line > 0 ? fmt::format("{}:{}", fileName(), line) : fileName();
 }
 
 void Data::Fail(const std::string& problem) const {

@@ -73,9 +73,13 @@ public:
     Data& Set(std::string_view key, Data member);
     void Erase(std::string_view key);
 
+    /// A text that counts as written in this value's place.
+    Data WithText(std::string text) const;
+
     /// Fails on any other member, so that a misspelt key does not pass unseen.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
+    std::string fileName() const { return file ? *file : "data"; }
     /// "file:line", as near as is known.
     std::string place() const;
     [[noreturn]] void Fail(const std::string& problem) const;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Engine {
+
+/// The engine's own components and systems.
+void Register(Registry& registry);
+
+}
