@@ -1,7 +1,13 @@
 #include "engine/module.h"
 
+#include "engine/graphics/module.h"
+#include "engine/particles/module.h"
+
 namespace Engine {
 
-void Register([[maybe_unused]] Registry& registry) {}
+void Register(Registry& registry) {
+    RegisterGraphics(registry);
+    RegisterParticles(registry);
+}
 
 }

@@ -1,0 +1,15 @@
+#include "engine/graphics/module.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/sprite_renderer.h"
+
+namespace Engine {
+
+void RegisterGraphics(Registry& registry) {
+    registry.Add<Camera, Light, LineRenderer, SortingGroup, SortingLayers, SpriteMask, SpriteRenderer>();
+}
+
+}

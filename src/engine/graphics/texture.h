@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/graphics/bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+/// Pixels that can be drawn with. A texture knows nothing of the GPU: a window uploads it, and again when it changes.
+/// Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+class Texture final : public Object {
+public:
+    /// A writable texture.
+    explicit Texture(Bitmap pixels);
+    /// An atlas page. Its pixels are decoded only when somebody needs them, which without a window may be never.
+    Texture(Size size, std::function<Bitmap()> decode);
+    ~Texture() override;
+
+    Size size() const { return pixels_ ? pixels_->size() : pageSize; }
+    int width() const { return size().x; }
+    int height() const { return size().y; }
+
+    /// Decodes an atlas page and keeps it in memory.
+    const Bitmap& pixels() const;
+    /// The pixels to write to, or to replace. What is written before the frame ends shows in that frame.
+    Bitmap& EditPixels();
+    /// A copy that leaves an atlas page undecoded.
+    Bitmap CopyPixels() const { return pixels_ ? *pixels_ : decode(); }
+    /// Changes with every `EditPixels`.
+    int revision() const { return revision_; }
+
+    /// Atlas pages are also kept at a half and a quarter of their size, so that small sprites stay smooth.
+    bool hasReductions() const { return bool(decode); }
+
+    static const std::vector<const Texture*>& All();
+    /// What all textures take on the GPU, uploaded or not.
+    static std::size_t TotalBytes();
+
+private:
+    Size pageSize{0};
+    std::function<Bitmap()> decode;
+    mutable std::optional<Bitmap> pixels_;
+    int revision_ = 0;
+};
+
+}

@@ -1,0 +1,84 @@
+#include "engine/platform/sdl/gpu_textures.h"
+
+#include "engine/core/log.h"
+
+#include <SDL_opengl.h>
+
+namespace Engine::Sdl {
+namespace {
+
+/// Half and quarter size: as far as the padding between an atlas's sprites reaches.
+constexpr int reductions = 2;
+/// Down to about two thirds of its size a sprite is sharper, and quicker, drawn from the full-size pixels alone.
+constexpr float sharpness = -0.65f;
+
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+template <class Function>
+Function* FindGl(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// SDL has no mipmaps of its own, but lets us add them to a texture of its OpenGL renderer.
+void AddReductions(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return;
+    const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
+    const auto setInt = FindGl<decltype(glTexParameteri)>("glTexParameteri");
+    const auto setFloat = FindGl<decltype(glTexParameterf)>("glTexParameterf");
+    if (!generate || !setInt || !setFloat || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, reductions);
+    generate(GL_TEXTURE_2D);
+    setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, sharpness);
+    SDL_GL_UnbindTexture(texture);
+}
+
+}
+
+SDL_BlendMode Over() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess access) {
+    GpuTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
+    if (!texture) throw std::runtime_error(fmt::format("No texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
+    SDL_SetTextureBlendMode(texture.get(), Over());
+    return texture;
+}
+
+SDL_Texture* GpuTextures::Get(const Texture& texture) {
+    Copy& copy = copies[texture.handle()];
+    if (copy.revision != texture.revision()) {
+        copy.revision = texture.revision();
+        Guarded([&] { Upload(texture, copy); });
+    }
+    return copy.texture.get();
+}
+
+void GpuTextures::DropUnused() {
+    std::erase_if(copies, [](const auto& entry) { return !entry.first.isAlive(); });
+}
+
+void GpuTextures::Upload(const Texture& texture, Copy& copy) {
+    Bitmap bitmap = texture.CopyPixels();
+    if (bitmap.size() != copy.size) copy.texture.reset();
+    if (bitmap.pixels().empty()) return;
+    if (!copy.texture) {
+        copy.texture = CreateTexture(renderer, bitmap.size(), SDL_TEXTUREACCESS_STATIC);
+        copy.size = bitmap.size();
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    }
+    Premultiply(bitmap);
+    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel)));
+    if (texture.hasReductions()) AddReductions(renderer, copy.texture.get());
+}
+
+}

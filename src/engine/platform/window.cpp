@@ -1,0 +1,113 @@
+#include "engine/platform/window.h"
+
+#include "engine/platform/screen.h"
+#include "engine/platform/sdl/event_reader.h"
+#include "engine/platform/sdl/painter.h"
+
+namespace Engine {
+namespace {
+
+constexpr Size smallestWindow(320, 180);
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// SDL's video system, for as long as this lives.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+            SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on");
+        }
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.x, options.size.y, flags);
+    if (!window) Fail("The window cannot be opened");
+    const Size smallest = glm::min(smallestWindow, options.size);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window, bool offscreen) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? flags : flags | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) Fail("OpenGL cannot be started");
+    return renderer;
+}
+
+}
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : offscreen(options.offscreen), video(offscreen), window(OpenWindow(options), SDL_DestroyWindow),
+          renderer(OpenRenderer(window.get(), offscreen), SDL_DestroyRenderer), painter(renderer.get()) {}
+
+    void UpdateScreen() {
+        if (offscreen) return;
+        Size points, pixels;
+        SDL_GetWindowSize(window.get(), &points.x, &points.y);
+        SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+        if (pixels != Screen::size()) Screen::SetSize(pixels.x, pixels.y);
+        events.SetSizes(points, pixels);
+        Screen::sleepTimeout() == Screen::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    bool offscreen;
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+    Sdl::Painter painter;
+    Sdl::EventReader events;
+};
+
+Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+    parts->UpdateScreen();
+    const int display = SDL_GetWindowDisplayIndex(parts->window.get());
+    if (float dpi = 0; !options.offscreen && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        Screen::SetDpi(dpi);
+}
+
+Window::~Window() = default;
+
+std::vector<WindowEvent> Window::PollEvents() {
+    SDL_PumpEvents();
+    parts->UpdateScreen();
+    std::vector<WindowEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (auto translated = parts->events.Read(event)) events.push_back(std::move(*translated));
+    return events;
+}
+
+void Window::WaitForEvents(float seconds) {
+    SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000));
+}
+
+void Window::Present(const DrawList& list) {
+    parts->painter.UploadAll();
+    parts->painter.Paint(list);
+    SDL_RenderPresent(parts->renderer.get());
+}
+
+Bitmap Window::Capture(const DrawList& list) {
+    return parts->painter.Capture(list);
+}
+
+}
