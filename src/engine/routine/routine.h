@@ -58,14 +58,9 @@ class Routine::promise_type {
 public:
     promise_type() = default;
 
-    /// The compiler passes a method's object first: by reference, or before GCC 15 by pointer.
-    template <class First, class... Rest>
-    explicit promise_type(First&& first, Rest&&...) {
-        if constexpr (std::is_convertible_v<First, const Object*>)
-            owner = first ? static_cast<const Object*>(first)->handle() : Handle{};
-        else if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<First>>)
-            owner = static_cast<const Object&>(first).handle();
-    }
+    /// The compiler passes a method's object first. GCC 12 gets that argument's type wrong, so only overloads on its
+    /// address tell reliably whether it is an `Object`.
+    explicit promise_type(const auto& first, const auto&...) : owner(OwnerAt(&first)) {}
 
     struct Awaiter {
         Awaiter(promise_type& promise, bool ready) : promise(promise), ready(ready) {}
@@ -90,6 +85,9 @@ public:
 
 private:
     friend class Routine;
+
+    static Handle OwnerAt(const Object* object) { return object->handle(); }
+    static Handle OwnerAt(const void*) { return {}; }
 
     Handle owner;
     Wait wait;
