@@ -2,10 +2,14 @@
 
 #include "engine/graphics/module.h"
 #include "engine/particles/module.h"
+#include "engine/platform/module.h"
+#include "engine/sound/module.h"
 
 namespace Engine {
 
 void Register(Registry& registry) {
+    RegisterSound(registry);
+    RegisterPlatform(registry);
     RegisterGraphics(registry);
     RegisterParticles(registry);
 }

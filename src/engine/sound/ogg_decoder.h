@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct OggVorbis_File;
+
+namespace Engine {
+
+/// The bytes of an Ogg file, shared by all who read them.
+using OggData = std::shared_ptr<const std::string>;
+
+/// Reads Ogg Vorbis a piece at a time, always as stereo. Opening reads only the headers.
+class OggDecoder {
+public:
+    struct Frame {
+        float left, right;
+    };
+
+    /// Throws when the data is not Ogg Vorbis.
+    explicit OggDecoder(OggData data);
+    ~OggDecoder();
+
+    int frequency() const;
+    std::int64_t frameCount() const;
+
+    void Seek(std::int64_t frame);
+    /// Answers how many frames it filled: fewer than asked for only at the end.
+    std::size_t Read(std::span<Frame> frames);
+
+private:
+    OggData data;
+    std::unique_ptr<OggVorbis_File> stream;
+};
+
+}
