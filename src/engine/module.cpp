@@ -1,6 +1,7 @@
 #include "engine/module.h"
 
 #include "engine/graphics/module.h"
+#include "engine/input/module.h"
 #include "engine/particles/module.h"
 #include "engine/platform/module.h"
 #include "engine/sound/module.h"
@@ -11,6 +12,7 @@ void Register(Registry& registry) {
     RegisterSound(registry);
     RegisterPlatform(registry);
     RegisterGraphics(registry);
+    RegisterInput(registry);
     RegisterParticles(registry);
 }
 

@@ -20,6 +20,8 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_n: return Key::N;
+    case SDLK_F12: return Key::F12;
     default: return Key::None;
     }
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/input/touch.h"
+#include "engine/platform/window_event.h"
+
+#include <memory>
+#include <span>
+
+namespace Engine {
+
+/// The fingers and keys of this frame, for code that polls them.
+class Input {
+public:
+    /// The oldest first.
+    static std::span<const Touch> touches();
+    static int touchCount() { return static_cast<int>(touches().size()); }
+
+    /// While this is off, a finger that lands beside another is ignored until it lifts.
+    static bool multiTouch();
+    static void SetMultiTouch(bool on);
+
+    // The pointer is the screen seen as a mouse: one finger, the first to land. Other fingers do not disturb it,
+    // but a new one takes over from a hand that only rests there.
+
+    /// Where it is or last was. Inside a touch callback it is the finger that the callback is about.
+    static Vec2 pointerPosition();
+    static bool pointerWentDown();
+    static bool pointerIsDown();
+    /// Lifted or cancelled in this frame.
+    static bool pointerWentUp();
+
+    static bool KeyWentDown(Key key);
+    static bool KeyIsDown(Key key);
+    static bool KeyWentUp(Key key);
+    /// The characters typed in this frame, in UTF-8.
+    static const std::string& typedText();
+
+    static void AddRoute(TouchRoute::Stage stage, std::unique_ptr<TouchRoute> route);
+    /// For a route: the touch being delivered has taken hold of something, so it is no resting hand.
+    static void ClaimTouch();
+};
+
+/// Where the window and the headless runner put what the player does. It reaches the game in the next frame; of a
+/// press and a release that come together, the release waits a frame more, so that both are seen.
+class InputFeed {
+public:
+    static void Push(const FingerEvent& event);
+    static void Push(const KeyEvent& event);
+    static void Push(const TextEvent& event);
+
+    /// Cancels every touch and lets go of every key. Leaving for the background does this by itself.
+    static void Interrupt();
+
+    /// For the frame loop: takes in what was pushed, and sends the touches along their routes.
+    static void Deliver();
+};
+
+}
