@@ -25,19 +25,28 @@ Function* FindGl(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-/// SDL has no mipmaps of its own, but lets us add them to a texture of its OpenGL renderer.
-void AddReductions(SDL_Renderer* renderer, SDL_Texture* texture) {
+/// SDL has no mipmaps of its own, but lets us reach a texture of its OpenGL renderer.
+void WithGlTexture(SDL_Renderer* renderer, SDL_Texture* texture, auto call) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return;
-    const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
-    const auto setInt = FindGl<decltype(glTexParameteri)>("glTexParameteri");
-    const auto setFloat = FindGl<decltype(glTexParameterf)>("glTexParameterf");
-    if (!generate || !setInt || !setFloat || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, reductions);
-    generate(GL_TEXTURE_2D);
-    setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, sharpness);
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    call(FindGl<decltype(glTexParameterf)>("glTexParameterf"));
     SDL_GL_UnbindTexture(texture);
+}
+
+void AddReductions(SDL_Renderer* renderer, SDL_Texture* texture) {
+    WithGlTexture(renderer, texture, [](auto set) {
+        const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, generate ? reductions : 0);
+        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, sharpness);
+        if (generate) generate(GL_TEXTURE_2D);
+    });
+}
+
+void UseReductions(SDL_Renderer* renderer, SDL_Texture* texture, bool use) {
+    WithGlTexture(renderer, texture, [use](auto set) {
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, use ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    });
 }
 
 }
@@ -54,13 +63,29 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
     return texture;
 }
 
-SDL_Texture* GpuTextures::Get(const Texture& texture) {
+SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
+    Copy& copy = UpToDate(texture);
+    // Without a GPU, merely having mipmaps switched on makes large scenery a third dearer to draw.
+    const bool needed = texture.hasReductions() && shrinkage > std::exp2(-sharpness);
+    if (copy.texture && needed != copy.usesReductions) {
+        copy.usesReductions = needed;
+        UseReductions(renderer, copy.texture.get(), needed);
+    }
+    return copy.texture.get();
+}
+
+void GpuTextures::UploadAll() {
+    DropUnused();
+    for (const Texture* texture : Texture::All()) UpToDate(*texture);
+}
+
+GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture) {
     Copy& copy = copies[texture.handle()];
     if (copy.revision != texture.revision()) {
         copy.revision = texture.revision();
         Guarded([&] { Upload(texture, copy); });
     }
-    return copy.texture.get();
+    return copy;
 }
 
 void GpuTextures::DropUnused() {
@@ -74,6 +99,7 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     if (!copy.texture) {
         copy.texture = CreateTexture(renderer, bitmap.size(), SDL_TEXTUREACCESS_STATIC);
         copy.size = bitmap.size();
+        copy.usesReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
     Premultiply(bitmap);

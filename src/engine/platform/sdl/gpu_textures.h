@@ -24,7 +24,9 @@ public:
     explicit GpuTextures(SDL_Renderer* renderer) : renderer(renderer) {}
 
     /// Uploads the texture if it is new or has changed. Null, and logged once, when that fails.
-    SDL_Texture* Get(const Texture& texture);
+    /// `shrinkage` is the most texture pixels, lengthwise, that will fall on one of the screen.
+    SDL_Texture* Get(const Texture& texture, float shrinkage);
+    void UploadAll();
     void DropUnused();
 
 private:
@@ -32,8 +34,10 @@ private:
         GpuTexture texture;
         Size size{0};
         int revision = -1;
+        bool usesReductions = false;
     };
 
+    Copy& UpToDate(const Texture& texture);
     void Upload(const Texture& texture, Copy& copy);
 
     SDL_Renderer* renderer;

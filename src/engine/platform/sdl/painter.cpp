@@ -11,11 +11,19 @@ SDL_BlendMode Keeping(MaskSide side) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+/// The most texture pixels, lengthwise, that a batch lays on one pixel of the screen.
+float ShrinkageOf(const DrawList::Command& batch) {
+    const Vec2 textureSize = batch.texture->size();
+    float most = 0;
+    for (std::size_t i = 0; i < batch.indices.size(); ++i) {
+        const DrawList::Point& from = batch.points[batch.indices[i]];
+        const DrawList::Point& to = batch.points[batch.indices[i % 3 == 2 ? i - 2 : i + 1]];
+        const float onScreen = glm::distance(from.position, to.position);
+        if (onScreen > 0) most = std::max(most, glm::length((to.uv - from.uv) * textureSize) / onScreen);
+    }
+    return most;
 }
 
-void Painter::UploadAll() {
-    textures.DropUnused();
-    for (const Texture* texture : Texture::All()) textures.Get(*texture);
 }
 
 void Painter::Paint(const DrawList& list, SDL_Texture* target) {
@@ -60,7 +68,7 @@ Bitmap Painter::Capture(const DrawList& list) {
 }
 
 void Painter::DrawTriangles(const DrawList::Command& command) {
-    SDL_Texture* texture = command.texture ? textures.Get(*command.texture) : nullptr;
+    SDL_Texture* texture = command.texture ? textures.Get(*command.texture, ShrinkageOf(command)) : nullptr;
     const bool plain = command.texture.handle().isNull();
     if (!texture && !plain) return;
 
