@@ -113,6 +113,8 @@ std::string Files::Read(const Path& path) {
     if (!file) Fail("read", path, LastError());
 
     std::string bytes;
+    std::error_code noSize;
+    if (const auto size = fs::file_size(path, noSize); !noSize) bytes.reserve(size);
     char block[16384];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
     if (std::ferror(file.get())) Fail("read", path, LastError());

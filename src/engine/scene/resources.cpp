@@ -1,12 +1,11 @@
 #include "engine/scene/resources.h"
 
 #include "engine/core/names.h"
+#include "engine/platform/files.h"
 #include "engine/scene/world.h"
 
-#include <fstream>
 #include <ranges>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
 namespace Engine {
@@ -28,11 +27,7 @@ public:
 
     std::optional<std::string> Read(const std::string& path) const override {
         if (!Contains(path)) return std::nullopt;
-        std::ifstream file(folder / path, std::ios::binary);
-        if (!file) throw DataError((folder / path).string() + ": cannot be read");
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return std::move(bytes).str();
+        return Files::Read(folder / path);
     }
 
     std::vector<std::string> List(std::string_view prefix) const override {
@@ -61,7 +56,7 @@ void Resources::Unmount(const std::shared_ptr<const ContentSource>& source) {
 }
 
 void Resources::MountFolder(const fs::path& folder) {
-    const fs::path besideProgram = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    const fs::path besideProgram = Files::programFolder().parent_path() / "content";
     Mount(std::make_shared<FolderSource>(folder.empty() ? besideProgram : folder));
 }
 
