@@ -5,6 +5,7 @@
 #include "engine/particles/module.h"
 #include "engine/platform/module.h"
 #include "engine/sound/module.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void Register(Registry& registry) {
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterParticles(registry);
+    registry.AddSystem(Phase::Tweens, &Tween::AdvanceAll);
 }
 
 }
