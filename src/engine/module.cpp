@@ -6,6 +6,7 @@
 #include "engine/platform/module.h"
 #include "engine/sound/module.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/module.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void Register(Registry& registry) {
     RegisterInput(registry);
     RegisterParticles(registry);
     registry.AddSystem(Phase::Tweens, &Tween::AdvanceAll);
+    RegisterUi(registry);
 }
 
 }
