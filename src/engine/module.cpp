@@ -4,6 +4,7 @@
 #include "engine/input/module.h"
 #include "engine/particles/module.h"
 #include "engine/platform/module.h"
+#include "engine/skeleton/module.h"
 #include "engine/sound/module.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/module.h"
@@ -16,6 +17,7 @@ void Register(Registry& registry) {
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterParticles(registry);
+    RegisterSkeletons(registry);
     registry.AddSystem(Phase::Tweens, &Tween::AdvanceAll);
     RegisterUi(registry);
 }
