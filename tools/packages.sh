@@ -4,10 +4,10 @@ game_packages=(
     g++ cmake ninja-build ccache mold pkg-config ca-certificates
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgl1 libegl1 libgl1-mesa-dri
     libopenal-dev libvorbis-dev libbox2d-dev libglm-dev libfmt-dev libcli11-dev
-    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libzip-dev
+    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libzip-dev libssl-dev
     librsvg2-dev libcairo2-dev libpng-dev libyaml-cpp-dev fonts-sil-andika
 )
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

@@ -7,6 +7,12 @@ Registry& Registry::Get() {
     return registry;
 }
 
+std::vector<std::string> Registry::typeNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : types) names.push_back(name);
+    return names;
+}
+
 std::string Registry::Qualify(const std::string& name, const Data& usings, const Data& place) const {
     for (const Data& space : usings.items())
         if (std::string full = space.AsText() + '.' + name; types.contains(full)) return full;

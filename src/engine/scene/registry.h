@@ -49,6 +49,8 @@ public:
     /// The full name of a type that a content file names, given the namespaces that the file uses.
     /// The engine's own need no mention. Fails at `place` when there is no such type.
     std::string Qualify(const std::string& name, const Data& usings, const Data& place) const;
+    /// The full names of all types, sorted.
+    std::vector<std::string> typeNames() const;
     /// Null for a name of the other kind.
     ComponentFactory FindComponent(const std::string& fullName) const { return types.at(fullName).component; }
     RecordFactory FindRecord(const std::string& fullName) const { return types.at(fullName).record; }

@@ -1,0 +1,46 @@
+#include "framework/runtime/next_frame_call.h"
+
+#include "engine/platform/preferences.h"
+#include "framework/runtime/catched_exception.h"
+
+namespace Zelk {
+
+void NextFrameCall::Add(Action action) {
+    // Compared, not tested: only the main thread may ask whether an owner lives.
+    if (action == Action()) return Log::Error("NextFrameCall Add empty Action");
+
+    const std::scoped_lock lock(queueLock);
+    queue.push_back(std::move(action));
+    pending = true;
+}
+
+void NextFrameCall::AddOneTimeCall(Action action) {
+    const std::scoped_lock lock(queueLock);
+    if (!Contains(action)) Add(std::move(action));
+}
+
+void NextFrameCall::SavePrefs() {
+    AddOneTimeCall(&Engine::Preferences::Save);
+}
+
+bool NextFrameCall::Contains(const Action& action) {
+    const std::scoped_lock lock(queueLock);
+    return std::ranges::find(queue, action) != queue.end();
+}
+
+void NextFrameCall::BeginFrame() {
+    if (!pending) return;
+    CheckAgent();
+
+    const std::scoped_lock lock(queueLock);
+    std::ranges::move(queue, std::back_inserter(buffer));
+    queue.clear();
+    pending = false;
+}
+
+void NextFrameCall::OnUpdate() {
+    for (const Action& action : buffer) Utils::Try("NextFrameCall", action);
+    buffer.clear();
+}
+
+}
