@@ -3,6 +3,7 @@
 #include "engine/graphics/module.h"
 #include "engine/input/module.h"
 #include "engine/particles/module.h"
+#include "engine/physics/module.h"
 #include "engine/platform/module.h"
 #include "engine/skeleton/module.h"
 #include "engine/sound/module.h"
@@ -16,6 +17,7 @@ void Register(Registry& registry) {
     RegisterPlatform(registry);
     RegisterGraphics(registry);
     RegisterInput(registry);
+    RegisterPhysics(registry);
     RegisterParticles(registry);
     RegisterSkeletons(registry);
     registry.AddSystem(Phase::Tweens, &Tween::AdvanceAll);

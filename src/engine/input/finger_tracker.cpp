@@ -10,22 +10,18 @@ namespace Engine {
 
 namespace {
 
-constexpr float restAfterSeconds = 0.5f;
 /// How far a resting hand may tremble, as a part of the screen's height.
 constexpr float tremble = 0.02f;
 
 void NoteRest(FingerTracker::Finger& finger) {
-    finger.restTime += Time::realDelta();
+    finger.touch.stillFor += Time::realDelta();
     if (glm::distance(finger.touch.position, finger.restingPlace) <= tremble * static_cast<float>(Screen::height()))
         return;
     finger.restingPlace = finger.touch.position;
-    finger.restTime = 0;
+    finger.touch.stillFor = 0;
+    finger.touch.hasDragged = true;
 }
 
-}
-
-bool FingerTracker::Finger::isResting() const {
-    return restTime >= restAfterSeconds;
 }
 
 void FingerTracker::Interrupt() {

@@ -13,15 +13,13 @@ class FingerTracker {
 public:
     struct Finger {
         Touch touch;
-        /// Real seconds for which it has stayed near `restingPlace`.
-        float restTime = 0;
+        /// Where it has been for `touch.stillFor`.
         Vec2 restingPlace{0};
         /// It holds something.
         bool claimed = false;
+        bool hasBeenPointer = false;
         /// The last route that still hears of it, once it has been swallowed.
         std::optional<TouchRoute::Stage> swallowedAt;
-
-        bool isResting() const;
     };
 
     bool multiTouch = true;

@@ -6,12 +6,15 @@
 #include "engine/platform/application.h"
 
 #include <map>
+#include <utility>
 
 namespace Engine {
 
 namespace {
 
 using Finger = FingerTracker::Finger;
+
+constexpr float longestWaitForPointer = 0.3f;
 
 FingerTracker tracker;
 Keyboard keyboard;
@@ -20,7 +23,7 @@ std::multimap<TouchRoute::Stage, std::unique_ptr<TouchRoute>> routes;
 /// This frame's touches, less the swallowed ones.
 std::vector<Touch> visible;
 /// The pointer's finger; once that is over it stays for its position.
-Touch pointer{.phase = TouchPhase::Ended};
+Touch pointerTouch{.phase = TouchPhase::Ended};
 bool pointerIsCurrent = false;
 /// The finger on its way along the routes.
 Finger* delivering = nullptr;
@@ -41,20 +44,29 @@ std::optional<Touch> Route(Finger& finger) {
     return lastStage ? std::nullopt : std::optional(touch);
 }
 
-bool TakesThePointer(const Finger& newcomer) {
-    if (!pointerIsCurrent) return true;
-    const Finger& holder = *tracker.Find(pointer.finger);
-    return !pointer.isOver() && holder.isResting() && (newcomer.claimed || !holder.claimed);
+bool TakesThePointer(const Finger& other) {
+    if (other.hasBeenPointer) return false;
+    // Drumming fingers overlap, so one that has only just landed may still have its turn.
+    if (!pointerIsCurrent) return other.touch.age <= longestWaitForPointer;
+    if (!other.touch.began() || pointerTouch.isOver()) return false;
+
+    const Finger& holder = *tracker.Find(pointerTouch.finger);
+    if (holder.claimed) return other.claimed && holder.touch.isIdle();
+    return holder.touch.isIdle() || (other.claimed && !holder.touch.hasDragged);
 }
 
 void MovePointer() {
-    pointerIsCurrent = pointerIsCurrent && !pointer.isOver();
-    // The holder is older than any newcomer, so it is brought up to date first.
+    pointerIsCurrent = pointerIsCurrent && !pointerTouch.isOver();
+    for (const Touch& touch : visible)
+        if (pointerIsCurrent && touch.finger == pointerTouch.finger) pointerTouch = touch;
+
     for (const Touch& touch : visible) {
-        const bool isHolder = pointerIsCurrent && touch.finger == pointer.finger;
-        if (!isHolder && !(touch.began() && TakesThePointer(*tracker.Find(touch.finger)))) continue;
-        pointer = touch;
-        pointerIsCurrent = true;
+        Finger& finger = *tracker.Find(touch.finger);
+        if (touch.isOver() || !TakesThePointer(finger)) continue;
+        if (pointerIsCurrent) Input::OnPointerLost.RaiseGuarded();
+        pointerTouch = touch;
+        pointerTouch.phase = TouchPhase::Began;
+        pointerIsCurrent = finger.hasBeenPointer = true;
     }
 }
 
@@ -72,20 +84,24 @@ void Input::SetMultiTouch(bool on) {
     tracker.multiTouch = on;
 }
 
+const Touch& Input::pointer() {
+    return pointerTouch;
+}
+
 Vec2 Input::pointerPosition() {
-    return delivering ? delivering->touch.position : pointer.position;
+    return delivering ? delivering->touch.position : pointerTouch.position;
 }
 
 bool Input::pointerWentDown() {
-    return pointer.began();
+    return pointerTouch.began();
 }
 
 bool Input::pointerIsDown() {
-    return !pointer.isOver();
+    return !pointerTouch.isOver();
 }
 
 bool Input::pointerWentUp() {
-    return pointerIsCurrent && pointer.isOver();
+    return pointerIsCurrent && pointerTouch.isOver();
 }
 
 bool Input::KeyWentDown(Key key) {
@@ -109,7 +125,8 @@ void Input::AddRoute(TouchRoute::Stage stage, std::unique_ptr<TouchRoute> route)
 }
 
 void Input::ClaimTouch() {
-    if (delivering) delivering->claimed = true;
+    if (!delivering || std::exchange(delivering->claimed, true)) return;
+    if (pointerIsCurrent && TakesThePointer(*delivering)) OnPointerLost.RaiseGuarded();
 }
 
 void InputFeed::Push(const FingerEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/input/touch.h"
 #include "engine/platform/window_event.h"
 
@@ -22,12 +23,17 @@ public:
     // The pointer is the screen seen as a mouse: one finger, the first to land. Other fingers do not disturb it,
     // but a new one takes over from a hand that only rests there.
 
+    /// Its phase is `Began` in the frame in which a finger becomes the pointer, and stays over while there is none.
+    static const Touch& pointer();
+
     /// Where it is or last was. Inside a touch callback it is the finger that the callback is about.
     static Vec2 pointerPosition();
     static bool pointerWentDown();
     static bool pointerIsDown();
     /// Lifted or cancelled in this frame.
     static bool pointerWentUp();
+    /// Another finger is taking the pointer over; raised before that finger's press reaches any handler.
+    static inline Event<> OnPointerLost;
 
     static bool KeyWentDown(Key key);
     static bool KeyIsDown(Key key);
@@ -36,7 +42,7 @@ public:
     static const std::string& typedText();
 
     static void AddRoute(TouchRoute::Stage stage, std::unique_ptr<TouchRoute> route);
-    /// For a route: the touch being delivered has taken hold of something, so it is no resting hand.
+    /// For a route, before it calls any handler: the touch being delivered takes hold of something.
     static void ClaimTouch();
 };
 

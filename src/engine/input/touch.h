@@ -17,17 +17,23 @@ struct Touch {
     Vec2 startPosition{0};
     /// Real seconds since it began.
     float age = 0;
+    /// Real seconds for which it has done no more than tremble.
+    float stillFor = 0;
+    /// It has at some time done more than that.
+    bool hasDragged = false;
 
     bool began() const { return phase == TouchPhase::Began; }
     /// Lifted or cancelled: this is its last frame.
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+    /// It has lain still long enough to be taken for a resting hand. A child may pause in a drag, so that gets longer.
+    bool isIdle() const { return stillFor >= (hasDragged ? 3.f : 0.5f); }
 };
 
 /// One of the ways by which touches reach the game; see `Input::AddRoute`.
 class TouchRoute {
 public:
     /// Each touch goes to the routes in this order.
-    enum class Stage { Interface, Colliders, Gestures };
+    enum class Stage { Interface, Colliders };
     enum class Verdict { Pass, Swallow };
 
     virtual ~TouchRoute() = default;

@@ -29,7 +29,7 @@ protected:
         return added;
     }
 
-    RecordingRoute& last = AddRoute(TouchRoute::Stage::Gestures);
+    RecordingRoute& last = AddRoute(TouchRoute::Stage::Colliders);
 };
 
 TEST_F(InputTest, EveryPhaseIsSeenEvenWhenTheEventsComeAtOnce) {
