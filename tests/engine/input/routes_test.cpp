@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "support/engine_test.h"
 #include "support/touching.h"
 
@@ -147,6 +149,35 @@ TEST_F(TouchRoutes, AnInstantDropKnowsItsPlaceInAnyFrame) {
         Drag(NodeAt("Car"), NodeAt("Doll"), 0);
     }
     EXPECT_EQ(dropsOnPlace, 6);
+}
+
+TEST_F(TouchRoutes, OneTouchTakesEveryRouteUnlessACoverSwallowsIt) {
+    LoadScene(R"(
+using: [Nursery]
+nodes:
+  - {name: Camera, position: [0, 0, -10], Camera: {}}
+  - name: Panel
+    Canvas: {renderMode: Camera}
+    children: [{name: Item, Image: {}, Button: {}, BoxCollider: {size: 100}, Toy: {}}]
+  - name: Overlay
+    Canvas: {}
+    children: [{name: Cover, active: false, Image: {}, RectTransform: {stretch: true}}]
+)");
+    Get<Button>("Item")->onClick.Add([] { story.push_back("click"); });
+    RunFrames();
+    Tap(NodeAt("Item"));
+    EXPECT_THAT(Told(), ElementsAre("press Item", "start Item", "click", "release Item", "end Item"));
+
+    NodeAt("Cover")->SetActive(true);
+    RunFrames();
+    Press(NodeAt("Item"));
+    EXPECT_THAT(Told(), ElementsAre("press Item", "start Item"));
+    Get<Graphic>("Cover")->swallowsTouches = true;
+    RunFrames();
+    EXPECT_THAT(Told(), ElementsAre("release Item", "end Item"));
+    Release();
+    Tap(NodeAt("Item"));
+    EXPECT_THAT(Told(), testing::IsEmpty());
 }
 
 TEST_F(TouchRoutes, WhatIsSeenInFrontIsPicked) {

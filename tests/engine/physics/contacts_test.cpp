@@ -139,6 +139,19 @@ TEST_F(Contact, ASleeperWakesWhenItsFloorGoes) {
     }
 }
 
+TEST_F(Contact, ASolidBodyMayShrinkThroughNothingAndTurnOver) {
+    LoadDrop();
+    Get<RigidBody>("Candy")->simulated = true;
+    for (int i = 60; i >= -60; --i) {
+        NodeAt("Candy")->SetLocalScale(Vec2(static_cast<float>(i) / 60, 1));
+        NodeAt("Candy")->SetPosition(Vec2(0, 3));
+        Get<RigidBody>("Candy")->velocity = Vec2(0);
+        RunFrames();
+    }
+    Run(5);
+    EXPECT_NEAR(Get<Collider>("Candy")->bounds().min.y, 0, 0.05f);
+}
+
 TEST_F(Contact, AWeightlessBodyIsLedByItsNodeAndThenFallsSmoothly) {
     Load(" [{name: Seed, RigidBody: {gravityScale: 0}, CircleCollider: {isTrigger: true}}]");
     const auto seed = NodeAt("Seed");
