@@ -1,6 +1,6 @@
+#include "app/modules.h"
 #include "contact_sheet.h"
 #include "engine/graphics/sprite.h"
-#include "engine/module.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -31,7 +31,7 @@ Rect ViewOf(const Picture& picture, Preview::Studio& studio, const std::vector<P
 void Draw(const Preview::Options& options, const Picture& picture) {
     constexpr float tallestFrame = 900;
     Resources::MountFolder();
-    Register(Registry::Get());
+    App::RegisterModules(Registry::Get());
     Preview::Studio studio(ReadValue<Color>(picture.background));
     const auto takes = Preview::TakesOf(options);
 

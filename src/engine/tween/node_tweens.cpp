@@ -1,4 +1,5 @@
 #include "engine/tween/node_motions.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Engine {
 
@@ -26,6 +27,10 @@ Property<Vec3> LocalRotationOf(const Ref<Node>& node) {
 
 Property<Vec3> ScaleOf(const Ref<Node>& node) {
     return Pose(node, &Node::localScale, &Node::SetLocalScale);
+}
+
+Property<Vec3> AnchoredPositionOf(const Ref<RectTransform>& rect) {
+    return {[=] { return Vec3(rect->anchoredPosition(), 0); }, [=](Vec3 value) { rect->SetAnchoredPosition(value); }};
 }
 
 Property<Vec2> Plane(const Property<Vec3>& whole) {
@@ -134,6 +139,23 @@ Tween Tween::Path(const Ref<Node>& node, std::vector<Vec3> points, float seconds
 
 Tween Tween::LocalPath(const Ref<Node>& node, std::vector<Vec3> points, float seconds, PathType type, int resolution) {
     return Of(*node, Motions::Path(LocalPositionOf(node), std::move(points), type, resolution), seconds);
+}
+
+Tween Tween::AnchorMove(const Ref<RectTransform>& rect, Vec2 to, float seconds) {
+    return To(rect->node(), Plane(AnchoredPositionOf(rect)), to, seconds);
+}
+
+Tween Tween::AnchorMoveX(const Ref<RectTransform>& rect, float to, float seconds) {
+    return To(rect->node(), Axis(AnchoredPositionOf(rect), 0), to, seconds);
+}
+
+Tween Tween::AnchorMoveY(const Ref<RectTransform>& rect, float to, float seconds) {
+    return To(rect->node(), Axis(AnchoredPositionOf(rect), 1), to, seconds);
+}
+
+Tween Tween::SizeDelta(const Ref<RectTransform>& rect, Vec2 to, float seconds) {
+    const Property<Vec2> delta{[=] { return rect->sizeDelta(); }, [=](Vec2 value) { rect->SetSizeDelta(value); }};
+    return To(rect->node(), delta, to, seconds);
 }
 
 }

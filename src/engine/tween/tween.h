@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class RectTransform;
 class Timeline;
 
 enum class LoopType { Restart, Yoyo };
@@ -76,6 +77,13 @@ public:
                       int resolution = 10);
     static Tween LocalPath(const Ref<Node>& node, std::vector<Vec3> points, float seconds,
                            PathType type = PathType::Linear, int resolution = 10);
+
+    // Rectangles
+
+    static Tween AnchorMove(const Ref<RectTransform>& rect, Vec2 to, float seconds);
+    static Tween AnchorMoveX(const Ref<RectTransform>& rect, float to, float seconds);
+    static Tween AnchorMoveY(const Ref<RectTransform>& rect, float to, float seconds);
+    static Tween SizeDelta(const Ref<RectTransform>& rect, Vec2 to, float seconds);
 
     // Anything else
 

@@ -1,0 +1,13 @@
+#include "app/modules.h"
+
+#include "engine/module.h"
+#include "framework/module.h"
+
+namespace App {
+
+void RegisterModules(Engine::Registry& registry) {
+    Engine::Register(registry);
+    Zelk::Register(registry);
+}
+
+}

@@ -1,0 +1,48 @@
+#include "support/game/game_test.h"
+
+#include "drive/commands.h"
+#include "drive/game_facts.h"
+
+namespace Testing {
+
+void GameTest::TearDown() {
+    if (!driver) return;
+    driver->Finish();
+    EXPECT_THAT(driver->failures(), testing::SizeIs(expectedFailures));
+}
+
+void GameTest::Start(const std::string& scene) {
+    driver.emplace(options, seed, printed);
+    if (!scene.empty()) driver->GoTo(scene);
+}
+
+void GameTest::Do(const std::string& script) {
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line, ';');) Drive::Obey(*driver, line);
+}
+
+float GameTest::WaitUntil(const std::function<bool()>& condition, float limit) {
+    const float start = Time::realNow();
+    EXPECT_TRUE(driver->WaitUntil(condition, limit)) << "still waiting after " << limit << " s in " << sceneName();
+    return Time::realNow() - start;
+}
+
+void GameTest::WaitForScene(const std::string& name) {
+    SCOPED_TRACE("waiting for the scene " + name);
+    WaitUntil([&] { return sceneName() == name && !Drive::Game::IsChangingScene(); });
+}
+
+Ref<Node> GameTest::NodeAt(std::string_view path) {
+    const Ref<Node> node = Engine::World::FindNode(path);
+    if (!node) throw std::out_of_range(fmt::format("there is no active node \"{}\" in {}", path, sceneName()));
+    return node;
+}
+
+int GameTest::Count(std::string_view text) const {
+    std::istringstream lines(transcript());
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(text) != line.npos;
+    return count;
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "drive/player.h"
+
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace Testing {
+
+/// A test of the whole program, run as the headless runner runs it. It fails on whatever would fail the runner.
+class GameTest : public testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Starts the game with `options` and `seed`, and goes to the scene if one is named.
+    void Start(const std::string& scene = {});
+    /// The runner's commands, separated by semicolons: "tap 80 80; wait 2".
+    void Do(const std::string& script);
+
+    void Wait(float seconds) { driver->Wait(seconds); }
+    /// Answers the real seconds that it took; fails the test after `limit`.
+    float WaitUntil(const std::function<bool()>& condition, float limit = 60);
+    /// Waits until that scene is loaded and uncovered.
+    void WaitForScene(const std::string& name);
+
+    void Tap(const Drive::Spot& spot) { driver->hands.Tap(spot.pixels()); }
+    void Drag(const Drive::Spot& from, const Drive::Spot& to, float seconds = 0.5f) {
+        driver->hands.Drag(from.pixels(), to.pixels(), seconds);
+    }
+
+    static std::string sceneName() { return Engine::World::activeScene().name(); }
+    /// The active node of that name or path; throws when there is none.
+    static Ref<Node> NodeAt(std::string_view path);
+    template <class T>
+    static Ref<T> The() {
+        return Engine::World::Find<T>();
+    }
+    template <class T>
+    static std::vector<Ref<T>> All() {
+        return Engine::World::FindAll<T>();
+    }
+
+    /// All that the runner has printed, and how many of its lines hold the text: Count("sound FX click").
+    std::string transcript() const { return printed.str(); }
+    int Count(std::string_view text) const;
+
+    App::Options options;
+    std::uint64_t seed = 1;
+    /// Failures that the test means to cause.
+    std::size_t expectedFailures = 0;
+    std::ostringstream printed;
+    std::optional<Drive::Driver> driver;
+};
+
+}

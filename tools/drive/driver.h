@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/options.h"
+#include "drive/hands.h"
+#include "drive/stats.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+
+#include <iosfwd>
+
+namespace Drive {
+
+/// Starts the game and runs it on a stepped clock, writing down what happens. One to a process.
+class Driver final : public Engine::Object {
+public:
+    Driver(const App::Options& options, std::uint64_t seed, std::ostream& out);
+
+    /// One frame; in the background, none.
+    void Step();
+    void Wait(float seconds);
+    /// Answers whether the condition came true within the time.
+    bool WaitUntil(const std::function<bool()>& condition, float limit);
+    /// An ordinary transition, waited for.
+    void GoTo(const std::string& scene);
+    /// Ends the game as closing its window would.
+    void Finish();
+
+    void Shoot(const std::string& file);
+    /// From now on, a numbered picture every so often; with an interval of 0, no more.
+    void Film(const std::string& prefix, float interval);
+
+    /// A line led by the time.
+    void Note(const std::string& what);
+    void Print(const std::string& line);
+    /// Notes something that makes the run a failure.
+    void Fail(const std::string& what);
+    const std::vector<std::string>& failures() const { return failures_; }
+
+    Hands hands;
+    Stats stats;
+
+private:
+    void OnLogEntry(Engine::LogLevel level, const std::string& message);
+    void AwaitTransition();
+
+    struct Reel {
+        std::string prefix;
+        float interval = 0;
+        double due = 0;
+        int frames = 0;
+    };
+
+    std::ostream& out;
+    std::vector<std::string> failures_;
+    std::optional<Engine::Window> window;
+    Reel reel;
+    bool finished = false;
+};
+
+}

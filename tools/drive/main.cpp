@@ -1,0 +1,29 @@
+#include "drive/commands.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    App::Options options;
+    std::uint64_t seed = 1;
+    std::string scene;
+    const auto addOwnOptions = [&](CLI::App& parser) {
+        parser.add_option("--seed", seed, "The seed of all chance (1)")->type_name("N");
+        parser.add_option("--scene", scene, "The scene to go to once the game has started")->type_name("NAME");
+        parser.footer(Drive::CommandHelp());
+    };
+    if (const auto exitCode = App::ParseOptions(argc, argv, "Pimlo without a window, obeying its standard input.",
+                                                options, addOwnOptions))
+        return *exitCode;
+
+    try {
+        Drive::Driver driver(options, seed, std::cout);
+        if (!scene.empty()) driver.GoTo(scene);
+        for (std::string line; std::getline(std::cin, line);) Drive::Obey(driver, line);
+        driver.Finish();
+        return driver.failures().empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "pimlo-drive: " << error.what() << '\n';
+        return 1;
+    }
+}
