@@ -9,11 +9,6 @@ namespace Engine {
 
 namespace {
 
-/// Generous, because a small child's finger slides as it taps.
-float DragThreshold() {
-    return std::max(10.f, 0.02f * float(std::min(Screen::width(), Screen::height())));
-}
-
 template <class Receiver>
 Ref<Node> Nearest(Ref<Node> node) {
     while (node && !node->Send<Receiver>([](Receiver&) {})) node = node->parent();
@@ -25,6 +20,10 @@ void Tell(const Ref<Node>& node, void (Receiver::*hook)(const PointerEvent&), co
     if (node) node->Send<Receiver>([&](Receiver& receiver) { (receiver.*hook)(event); });
 }
 
+}
+
+float PointerRoute::dragThreshold() {
+    return std::max(10.f, 0.02f * float(std::min(Screen::width(), Screen::height())));
 }
 
 bool PointerRoute::IsTouchable(const Node& node) {
@@ -91,7 +90,7 @@ void PointerRoute::Hover(Pointer& pointer, const Ref<Node>& hit) {
 void PointerRoute::Drag(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     if (!pointer.hasDragged) {
-        if (glm::distance(event.position, event.pressPosition) < DragThreshold()) return;
+        if (glm::distance(event.position, event.pressPosition) < dragThreshold()) return;
         // Looked for only now, since an item may switch its list off and on again while it makes up its mind.
         event.dragged = Nearest<PointerDragReceiver>(pointer.landedOn);
         if (!event.dragged) return;

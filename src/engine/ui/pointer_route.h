@@ -13,6 +13,8 @@ public:
     /// While this is off no control answers; the other routes go on.
     static inline bool enabled = true;
 
+    /// The pixels after which a touch is a drag. Generous, because a small child's finger slides as it taps.
+    static float dragThreshold();
     /// Whether a touch on this node's own graphic would reach any receiver.
     static bool IsTouchable(const Node& node);
 
