@@ -1,5 +1,6 @@
 #include "engine/module.h"
 
+#include "engine/animator/module.h"
 #include "engine/graphics/module.h"
 #include "engine/input/module.h"
 #include "engine/particles/module.h"
@@ -19,6 +20,7 @@ void Register(Registry& registry) {
     RegisterInput(registry);
     RegisterPhysics(registry);
     RegisterParticles(registry);
+    RegisterAnimators(registry);
     RegisterSkeletons(registry);
     registry.AddSystem(Phase::Tweens, &Tween::AdvanceAll);
     RegisterUi(registry);

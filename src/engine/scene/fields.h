@@ -40,10 +40,17 @@ public:
     struct Field {
         std::string_view name;
         void* value;
+        const std::type_info* type;
         void (*read)(void* value, const Data& data, const ReadContext& context);
         Data (*write)(const void* value);
         void (*copy)(void* value, const void* original);
         void (*remap)(void* value, const Twins& twins);
+
+        /// Null when it is of another type.
+        template <class T>
+        T* As() const {
+            return *type == typeid(T) ? static_cast<T*>(value) : nullptr;
+        }
     };
 
     /// Reads a method's argument and answers the call, ready to be made.
@@ -51,7 +58,7 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& value) {
-        Visit({name, &value, &Erased<T>::Read, &Erased<T>::Write, &Erased<T>::Copy, &Erased<T>::Remap});
+        Visit({name, &value, &typeid(T), &Erased<T>::Read, &Erased<T>::Write, &Erased<T>::Copy, &Erased<T>::Remap});
     }
 
     /// A method that content can bind to a `SceneEvent`, without an argument or with one.

@@ -31,7 +31,7 @@ void BoneFollower::OnAttached() {
 
     bone_ = Bone(*skeleton, *index);
     // A figure above it has been posed by now, so components can read this node's place from their very start.
-    if (node().IsWithin(skeleton.As<Component>()->node())) Follow();
+    if (node().IsWithin(skeleton->host().node())) Follow();
 }
 
 void BoneFollower::SetBone(const Bone& bone) {
@@ -79,13 +79,14 @@ void BoneFollower::Follow() {
 
     if (followPosition) node().SetLocalPosition(Vec2(local[3]));
     if (followRotation && yAxis != Vec2(0)) node().SetLocalAngle(TurnOf(yAxis));
-    Vec2 scale = followScale ? Vec2(glm::length(xAxis), glm::length(yAxis)) : Vec2(node().localScale());
+    Vec2 scale =
+        followScale ? Vec2(glm::length(xAxis), glm::length(yAxis)) / skeleton->unit() : Vec2(node().localScale());
     if (followFlip) scale.x = std::copysign(scale.x, xAxis.x * yAxis.y - xAxis.y * yAxis.x);
     if (followFlip || followScale) node().SetLocalScale(scale);
 }
 
 void BoneFollower::Override() const {
-    if (!bone_ || !skeleton.As<Component>()->isActiveAndEnabled()) return;
+    if (!bone_ || !skeleton->host().isActiveAndEnabled()) return;
     Matrix matrix = bone_.matrix();
     if (followRotation) {
         const float turn = TurnOf(node().matrix()[1]) - TurnOf(matrix[1]);

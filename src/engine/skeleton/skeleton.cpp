@@ -37,7 +37,6 @@ void Skeleton::DescribeSkeleton(Fields& field) {
     field("skin", skin_);
     field("flipX", flipX);
     field("flipY", flipY);
-    field("tint", tint);
     field("timeScale", timeScale);
     field("clock", clock);
 }
@@ -133,9 +132,9 @@ void Skeleton::TakePose() {
 }
 
 Matrix Skeleton::toWorld() const {
-    Matrix matrix = stage();
-    if (flipX) matrix[0] *= -1;
-    if (flipY) matrix[1] *= -1;
+    Matrix matrix = host_.node().matrix();
+    matrix[0] *= flipX ? -unit_ : unit_;
+    matrix[1] *= flipY ? -unit_ : unit_;
     return matrix;
 }
 
@@ -170,7 +169,7 @@ void Skeleton::DrawSlots(DrawList& list, Color color, const std::function<bool(i
 
     const Matrix figure = toWorld();
     for (const int slot : order) {
-        Color shade = pose.slots[slot].color * tint * color;
+        Color shade = pose.slots[slot].color * color;
         shade.a = Clamp01(shade.a);
         if (ShownIn(slot) && shade.a > 0 && isWanted(slot))
             list.AddSprite(*ShownIn(slot)->sprite, figure * PlacementOf(slot), shade, data_->slots[slot].blend);

@@ -37,10 +37,13 @@ public:
     /// Mirror it about its node.
     bool flipX = false;
     bool flipY = false;
-    /// Tints every part.
-    Color tint;
     float timeScale = 1;
     Clock clock = Clock::Game;
+
+    /// The component that it is part of.
+    Component& host() const { return host_; }
+    /// How many of its node's units 100 SVG pixels are.
+    float unit() const { return unit_; }
 
     const Asset<SkeletonData>& data() const { return data_; }
     /// Makes it another figure, at rest.
@@ -70,10 +73,8 @@ public:
     void Advance(float seconds);
 
 protected:
+    Skeleton(Component& host, float unit) : host_(host), unit_(unit) {}
     virtual ~Skeleton() = default;
-
-    /// From the space that it stands in, where 100 SVG pixels are one unit, to the world.
-    virtual Matrix stage() const = 0;
 
     void DescribeSkeleton(Fields& field);
     /// Takes up the skin and the animation that the fields name; throws when there are none such.
@@ -91,6 +92,8 @@ private:
     const SkeletonData::Attachment* ShownIn(int slot) const;
     Matrix PlacementOf(int slot) const;
 
+    Component& host_;
+    float unit_;
     Asset<SkeletonData> data_;
     std::string startingAnimation;
     bool loop = true;

@@ -7,6 +7,7 @@ namespace Engine {
 void SkeletonAnimation::Describe(Fields& field) {
     Renderer::Describe(field);
     DescribeSkeleton(field);
+    field("color", color);
     field("visible", visible);
 }
 
@@ -33,7 +34,7 @@ void SkeletonAnimation::OnDisable() {
 }
 
 void SkeletonAnimation::DrawFor(const SkeletonPart* part, DrawList& list) const {
-    DrawSlots(list, Color::white, [&](int slot) {
+    DrawSlots(list, color, [&](int slot) {
         const SkeletonPart* owner = nullptr;
         for (const Ref<SkeletonPart>& each : parts)
             if (slot >= each->first && slot <= each->last && (!owner || each->first >= owner->first))

@@ -12,6 +12,9 @@ class SkeletonPart;
 ///     figure->state().SetAnimation(0, "Happy", false)->OnComplete.Add(this, &Hero::Rest);
 class SkeletonAnimation final : public Renderer, public Skeleton {
 public:
+    SkeletonAnimation() : Skeleton(*this, 1) {}
+
+    Color color;
     bool visible = true;
 
     void Draw(DrawList& list) const override { DrawFor(nullptr, list); }
@@ -27,7 +30,6 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    Matrix stage() const override { return node().matrix(); }
     /// Draws the slots that fall to that part, or those that fall to none.
     void DrawFor(const SkeletonPart* part, DrawList& list) const;
 
