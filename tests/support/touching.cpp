@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/canvas.h"
 
 #include <map>
 
@@ -12,6 +13,11 @@ using namespace Engine;
 namespace {
 
 std::map<int, Vec2> fingers;
+
+Spot OnScreen(const Node& node) {
+    const Ref<RectTransform> rect = node.Get<RectTransform>();
+    return rect && node.GetInParents<Canvas>() ? rect->screenRect().center() : InWorld(node.position());
+}
 
 void Send(const auto& event) {
     InputFeed::Push(event);
@@ -25,7 +31,7 @@ void Send(FingerEvent::Phase phase, int finger, Vec2 position) {
 
 }
 
-Spot::Spot(const Ref<Node>& node) : Spot(InWorld(node->position())) {}
+Spot::Spot(const Ref<Node>& node) : Spot(OnScreen(*node)) {}
 
 Spot InWorld(Vec2 point) {
     return Camera::main()->WorldToScreen(point);

@@ -5,7 +5,8 @@
 
 namespace Testing {
 
-/// A point of the screen: in pixels from the bottom left, or where the main camera shows a node or a world point.
+/// A point of the screen: in pixels from the bottom left, or where a node or a world point is shown. For a node of the
+/// user interface, that is the middle of its rectangle.
 struct Spot {
     Spot(float x, float y) : pixels(x, y) {}
     Spot(Engine::Vec2 pixels) : pixels(pixels) {}

@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/animator/animator.h"
 #include "engine/ui/canvas_group.h"
 
 namespace Engine {
@@ -80,7 +81,9 @@ void Selectable::OnPointerExit(const PointerEvent& event) {
 void Selectable::ShowState() {
     const State now = state();
     Tint(now);
-    shown = now;
+    if (std::exchange(shown, now) == now || transition != Transition::Animation) return;
+    if (const Ref<Animator> animator = node().Get<Animator>())
+        animator->SetTrigger(EnumName(now == State::Disabled ? State::Normal : now));
 }
 
 void Selectable::Tint(State state) {

@@ -14,7 +14,7 @@ public:
         None,
         Tint,
         Squash,   ///< Tints, and squashes the picture. The node's scale is left alone, for the game to use.
-        Animation ///< Fires the trigger that has the state's name on the node's animator.
+        Animation ///< Fires "Normal", "Highlighted" or "Pressed" on the node's animator.
     };
     /// It is highlighted under a finger that landed elsewhere and holds nothing.
     enum class State { Normal, Highlighted, Pressed, Disabled };

@@ -1,3 +1,4 @@
+#include "engine/animator/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/toggle.h"
@@ -111,6 +112,24 @@ TEST_F(Pointers, AButtonAnswersAtOnceEvenInAPauseAndRecovers) {
     Run(1.5f);
     EXPECT_EQ(button->squash(), Vec2(1));
     EXPECT_EQ(Get<Graphic>("Icon")->tint, Color::white);
+}
+
+TEST_F(Pointers, AnAnimatedButtonFiresTriggersButLeavesAClicksOwnAlone) {
+    AddContent("b.animator.yaml", "clips: {Normal: {length: 1}, Highlighted: {length: 1}, Pressed: {length: 1}}");
+    Show("\n- {name: Button, Image: {}, Button: {transition: Animation}, Animator: {clips: b}}");
+    const Ref<Animator> animator = Get<Animator>("Button");
+    Press({10, 10});
+    MoveTo(middle);
+    EXPECT_EQ(animator->currentClip(), "Highlighted");
+    Release();
+    EXPECT_EQ(animator->currentClip(), "Normal");
+
+    Get<Button>("Button")->onClick.Add(animator, [animator] { animator->SetTrigger("Highlighted"); });
+    Press(NodeAt("Button"));
+    EXPECT_EQ(animator->currentClip(), "Pressed");
+    Release();
+    RunFrames(2);
+    EXPECT_EQ(animator->currentClip(), "Highlighted");
 }
 
 TEST_F(Pointers, AButtonMayDestroyItselfWhenClicked) {

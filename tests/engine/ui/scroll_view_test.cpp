@@ -1,3 +1,4 @@
+#include "engine/input/press_handler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "ui_test.h"
@@ -78,6 +79,35 @@ TEST_F(ScrollViews, DisablingItStopsAGestureButOneNotYetBegunCanStillStart) {
     Release();
     Run(1);
     EXPECT_EQ(scrolled(), reached);
+}
+
+struct Leaf : Component, PressHandler {
+    int presses = 0;
+    void OnPressed(const Touch&) override { ++presses; }
+};
+
+TEST_F(ScrollViews, OneTouchScrollsTheListAndPressesAnItemsColliderUnlessItIsSwallowed) {
+    LoadScene(R"(
+nodes:
+- {name: Camera, Camera: {}}
+- name: Canvas
+  Canvas: {renderMode: Camera}
+  children:
+  - name: View
+    RectTransform: {stretch: true}
+    ScrollView: {content: Strip}
+    children: [{name: Strip, RectTransform: {sizeDelta: [5000, 300]}, Image: {}, BoxCollider: {size: 300}}]
+- {name: Fade, active: false, Canvas: {}, Image: {swallowsTouches: true}})");
+    const Ref<Leaf> leaf = NodeAt("Strip")->Add<Leaf>();
+    NodeAt("Fade")->SetActive(true);
+    Drag({220, 100}, {120, 100});
+    EXPECT_EQ(leaf->presses, 0);
+    EXPECT_EQ(scrolled(), 0);
+
+    NodeAt("Fade")->SetActive(false);
+    Drag({220, 100}, {120, 100});
+    EXPECT_EQ(leaf->presses, 1);
+    EXPECT_GT(scrolled(), 400);
 }
 
 TEST_F(ScrollViews, ThePositionAndTheScrollbarFollowEachOther) {
