@@ -2,12 +2,14 @@
 
 #include "engine/module.h"
 #include "framework/module.h"
+#include "toolkit/module.h"
 
 namespace App {
 
 void RegisterModules(Engine::Registry& registry) {
     Engine::Register(registry);
     Zelk::Register(registry);
+    Toolkit::Register(registry);
 }
 
 }

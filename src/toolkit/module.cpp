@@ -1,0 +1,11 @@
+#include "toolkit/module.h"
+
+#include "toolkit/common/module.h"
+
+namespace Toolkit {
+
+void Register(Engine::Registry& registry) {
+    RegisterCommon(registry);
+}
+
+}
