@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/editor_zelk_settings.h"
 #include "framework/settings/zelk_settings.h"
+#include "framework/views/module.h"
 #include "framework/views/service_fade.h"
 #include "framework/views/service_message.h"
 

@@ -1,7 +1,6 @@
 #include "framework/runtime/service_container.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
+#include "framework/views/canvas_constructor.h"
 
 namespace Zelk {
 
@@ -21,9 +20,9 @@ Node& ServiceContainer::node() {
 
 Node& ServiceContainer::canvas() {
     if (!canvas_container) {
-        canvas_container = Node::Create("ServiceCanvas", node());
-        canvas_container->Add<Engine::Canvas>()->sortingOrder = serviceCanvasOrder;
-        canvas_container->Add<Engine::CanvasScaler>();
+        canvas_container =
+            CanvasConstructor::CreateCanvas("ServiceCanvas", Engine::RenderMode::Overlay, serviceCanvasOrder)->node();
+        canvas_container->SetParent(node(), Engine::Keep::LocalPose);
     }
     return *canvas_container;
 }
