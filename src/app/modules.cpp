@@ -2,6 +2,7 @@
 
 #include "engine/module.h"
 #include "framework/module.h"
+#include "shell/module.h"
 #include "toolkit/module.h"
 
 namespace App {
@@ -10,6 +11,7 @@ void RegisterModules(Engine::Registry& registry) {
     Engine::Register(registry);
     Zelk::Register(registry);
     Toolkit::Register(registry);
+    Shell::Register(registry);
 }
 
 }
