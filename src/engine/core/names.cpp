@@ -41,6 +41,11 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+    return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
 // The spelling ends in "Values = {(Fruit)-1, Fruit::Cherry, Fruit::Pear, (Fruit)2, ...}]".
 std::vector<Enumerator> Detail::ReadSpelling(std::string_view spelling) {
     spelling = spelling.substr(0, spelling.size() - 2);

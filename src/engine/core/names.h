@@ -20,6 +20,8 @@ std::string ShortTypeName(const std::type_info& type);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Lowers ASCII letters; other characters stay.
 std::string ToLower(std::string_view text);
+/// Without those characters at either end.
+std::string_view Trim(std::string_view text, std::string_view characters = " \t\r\n");
 
 /// One named value of an enumeration.
 struct Enumerator {

@@ -33,11 +33,6 @@ std::optional<Client> client;
 std::string trustedCertificates;
 std::chrono::milliseconds frameWait{0};
 
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    return text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
-}
-
 }
 
 /// The library's side of a request, for as long as it runs.
@@ -122,7 +117,7 @@ void HttpRequest::TakeHeader(std::string_view line) {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &code);
         status_ = int(code);
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        headers[ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
+        headers[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
     }
 }
 
