@@ -1,13 +1,10 @@
 #pragma once
 
+#include "framework/runtime/safe_event.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Zelk {
-template <class... Args>
-class SafeEvent;
-}
 
 /// Which languages the game offers, and which of them the player has.
 class Languages {

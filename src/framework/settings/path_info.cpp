@@ -9,11 +9,6 @@ using Engine::Platform;
 
 namespace {
 
-bool ShipsWithTheGame(Language lang) {
-    const auto& local = ZelkSettings::settings().localized_local_storage;
-    return std::ranges::find(local, lang) != local.end();
-}
-
 std::string Folder(const std::string& name) {
     return name.empty() ? name : name + PathInfo::separator;
 }
@@ -60,7 +55,7 @@ std::string PathInfo::Path(Language lang, const std::string& local_root, const s
 }
 
 std::optional<std::string> PathInfo::GetRoot(Language lang, bool allow_local_lang) const {
-    if (allow_local_lang && ShipsWithTheGame(lang)) return std::nullopt;
+    if (allow_local_lang && Languages::IsLocalStorage(lang)) return std::nullopt;
     return root();
 }
 
@@ -70,7 +65,8 @@ std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool fo
 
 std::optional<std::string> PathInfo::GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const {
     if (prefix.empty()) return std::nullopt;
-    return force_local || (allow_local_lang && ShipsWithTheGame(lang)) ? AfterNextToLastSeparator(root()) : root();
+    return force_local || (allow_local_lang && Languages::IsLocalStorage(lang)) ? AfterNextToLastSeparator(root())
+                                                                                : root();
 }
 
 bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const {
