@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
 #include "shell/module.h"
@@ -10,6 +11,7 @@ namespace App {
 void RegisterModules(Engine::Registry& registry) {
     Engine::Register(registry);
     Zelk::Register(registry);
+    Zelk::Audio::Register(registry);
     Toolkit::Register(registry);
     Shell::Register(registry);
 }

@@ -1,5 +1,6 @@
 #include "framework/module.h"
 
+#include "framework/localization/localization_manager.h"
 #include "framework/runtime/next_frame_call.h"
 #include "framework/scenes/loading_views.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -15,6 +16,7 @@ void Register(Engine::Registry& registry) {
     registry.Add<ZelkSettingsData, EditorZelkSettingsData>();
     registry.Add<ServiceFade, ServiceMessage, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingReveal>();
     registry.AddSystem(Engine::Phase::Platform, &NextFrameCall::BeginFrame);
+    registry.AddStartupHook(&Localization::InitLocalization::Init);
 }
 
 }
