@@ -6,6 +6,7 @@
 #include "framework/ads/ads_interop.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/zelk_settings.h"
+#include "framework/views/canvas_constructor.h"
 
 namespace Zelk::Audio {
 
@@ -138,6 +139,12 @@ void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {
     state();
     SceneLoaderBase::OnScreenObscured.Remove(&OnSceneTransitionStart);
     if (enabled) SceneLoaderBase::OnScreenObscured.Add(&OnSceneTransitionStart);
+}
+
+void AudioControllerBase::AddMuteMusicToHiddenMenu(const Ref<Engine::RectTransform>& parent) {
+    CanvasConstructor::AddToggle(
+        parent, "Enable Music", !GetGroup(AudioGroupSettings::MUSIC).IsMuted(),
+        [](CanvasConstructor::ChangeToggle&, bool on) { GetGroup(AudioGroupSettings::MUSIC).Mute(!on); });
 }
 
 void AudioControllerBase::LogMessage(const std::string& msg, bool error) {

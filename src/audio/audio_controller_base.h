@@ -2,6 +2,7 @@
 
 #include "audio/audio_handler.h"
 #include "audio/streams/audio_stream_container.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Zelk::Audio {
 
@@ -77,6 +78,9 @@ public:
     static void OnSceneTransitionStart();
     static void OnSceneLoadProgressChange(float percent);
     static void ReleaseOnChangeScene(bool enabled);
+
+    /// The developers' menu's switch for the music.
+    static void AddMuteMusicToHiddenMenu(const Ref<Engine::RectTransform>& parent);
 
     /// What is not an error is written only with the audio debug setting on.
     static void LogMessage(const std::string& msg, bool error = false);

@@ -1,0 +1,105 @@
+#include "audio/vibration.h"
+#include "audio_test.h"
+#include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
+#include "framework/views/canvas_constructor.h"
+#include "support/touching.h"
+
+using namespace testing;
+using Engine::Device;
+using Engine::Preferences;
+using Engine::Toggle;
+
+namespace {
+
+class AudioControlsTest : public Testing::AudioTest {
+protected:
+    /// A scene that is one big toggle.
+    void Show(const std::string& kind) {
+        LoadScene(R"(
+nodes:
+  - name: Canvas
+    Canvas: {renderMode: Overlay}
+    children:
+      - name: Switch
+        RectTransform: {stretch: true}
+        Image: {}
+        Toggle: {}
+        Zelk.ButtonClickSound: {}
+        Zelk.Audio.AudioToggle: {ToggleType: )" +
+                  kind + "}");
+        RunFrames();
+    }
+
+    static void Tap() { Testing::Tap({100, 100}); }
+    static bool isOn() { return Get<Toggle>("Switch")->isOn(); }
+};
+
+TEST_F(AudioControlsTest, AToggleThatIsOnSilencesItsSubjectAndShowsSoNextTime) {
+    const std::pair<std::string, bool (*)()> kinds[]{
+        {"Sounds", [] { return AudioController::IsMuted(); }},
+        {"Vibro", [] { return !Zelk::Vibration::IsEnabled(); }},
+        {"FX", [] { return AudioController::GetGroup(FX).IsMuted(); }},
+        {"Music", [] { return AudioController::GetGroup(MUSIC).IsMuted(); }},
+        {"Voice", [] { return AudioController::GetGroup(VOICE).IsMuted(); }},
+    };
+    for (const auto& [kind, isSilenced] : kinds) {
+        SCOPED_TRACE(kind);
+        Show(kind);
+        EXPECT_FALSE(isOn());
+        Tap();
+        EXPECT_TRUE(isSilenced());
+        Show(kind);
+        EXPECT_TRUE(isOn());
+        Tap();
+        EXPECT_FALSE(isSilenced());
+    }
+}
+
+TEST_F(AudioControlsTest, SoundsAndVibrationAreStoredButMusicIsNot) {
+    for (const char* kind : {"Vibro", "Music", "Sounds"}) {
+        Show(kind);
+        Tap();
+    }
+    Engine::Application::Shutdown();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetFloat("ZelkMainVolume", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("vibroEnabled", 1), 0);
+    EXPECT_FALSE(Preferences::HasKey("zelkgroupmutedMUSIC"));
+}
+
+TEST_F(AudioControlsTest, ShowingAToggleStoresNothing) {
+    AudioController::Mute(true);
+    Show("Sounds");
+    EXPECT_TRUE(isOn());
+    EXPECT_FALSE(Preferences::HasKey("ZelkMainVolume"));
+}
+
+TEST_F(AudioControlsTest, ATogglePointlessHereHidesItself) {
+    Device::SetPlatform(Engine::Platform::IOS);
+    for (const char* kind : {"Vibro", "MusicDeprecated"}) {
+        Show(kind);
+        EXPECT_FALSE(NodeAt("Switch")->isActive()) << kind;
+    }
+}
+
+TEST_F(AudioControlsTest, AClickIsHeardAndFeltDuringAPause) {
+    Device::VibrationPattern felt;
+    Device::OnVibration.Add(this, [&](const Device::VibrationPattern& pattern) { felt = pattern; });
+    Show("Music");
+    AudioController::Pause(true);
+    Time::SetScale(0);
+    Tap();
+    EXPECT_THAT(started, ElementsAre(FieldsAre("FX Button - Click", _)));
+    EXPECT_THAT(felt, ElementsAre(0, 20));
+    RunUntil([] { return !AudioController::IsSoundPlaying("Button - Click"); }, 2);
+}
+
+TEST_F(AudioControlsTest, TheDevelopersSwitchIsOnWhileMusicPlays) {
+    AudioController::AddMuteMusicToHiddenMenu(Zelk::CanvasConstructor::CreateSimpleCanvas());
+    EXPECT_TRUE(Get<Toggle>("Toggle")->isOn());
+    Get<Toggle>("Toggle")->SetOn(false);
+    EXPECT_TRUE(AudioController::GetGroup(MUSIC).IsMuted());
+}
+
+}
