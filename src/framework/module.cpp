@@ -17,6 +17,7 @@ void Register(Engine::Registry& registry) {
     registry.Add<ServiceFade, ServiceMessage, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingReveal>();
     registry.AddSystem(Engine::Phase::Platform, &NextFrameCall::BeginFrame);
     registry.AddStartupHook(&Localization::InitLocalization::Init);
+    registry.AddStartupHook(&SceneManagement::SceneLoaderBase::StaticAwake);
 }
 
 }

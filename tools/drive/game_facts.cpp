@@ -4,15 +4,21 @@
 #include "drive/driver.h"
 #include "engine/scene/world.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/views/service_fade.h"
 
 namespace Drive::Game {
 
+using Zelk::SceneManagement::SceneLoaderBase;
+
 void SwitchTo(const std::string& scene) {
-    Engine::World::Load(scene);
+    SceneLoaderBase::SwitchToScene(scene);
 }
 
 bool IsChangingScene() {
-    return false;
+    // The cover swallows touches until it has faded away, though the loader is free by then.
+    const auto cover = Zelk::ServiceFade::Instance();
+    return SceneLoaderBase::IsLoadingLevel() || (cover && cover->node().isActive());
 }
 
 std::optional<int> StarsOnEndPanel() {

@@ -96,6 +96,19 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Matrix& toWorld, cons
         }
 }
 
+void DrawList::AddTiledSprite(const Sprite& sprite, const Matrix& toWorld, const Rect& rect, float tileScale,
+                              Color color, Blend blend) {
+    const Rect uv = sprite.uv();
+    const Vec2 tile = sprite.bounds().size() * tileScale;
+    const Size count = glm::ceil(rect.size() / tile);
+    for (int y = 0; y < count.y; ++y)
+        for (int x = 0; x < count.x; ++x) {
+            const Rect cell{rect.min + tile * Vec2(x, y), glm::min(rect.min + tile * Vec2(x + 1, y + 1), rect.max)};
+            const Rect shown = Rect::At(uv.min, uv.size() * cell.size() / tile);
+            AddQuad(sprite.texture().get(), toWorld, cell, shown, color, blend);
+        }
+}
+
 void DrawList::PushClip(const Matrix& toWorld, const Rect& rect) {
     clips.push_back(clips.back().Intersection(rect.Transformed(view_ * toWorld)));
 }

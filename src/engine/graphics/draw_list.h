@@ -65,6 +65,9 @@ public:
     /// The same, keeping the sprite's border unstretched. `borderScale` is the caller's units for one world unit.
     void AddSlicedSprite(const Sprite& sprite, const Matrix& toWorld, const Rect& rect, float borderScale, Color color,
                          Blend blend = Blend::Normal);
+    /// The sprite repeated over a rectangle from its lower left corner, at `tileScale` units for one world unit.
+    void AddTiledSprite(const Sprite& sprite, const Matrix& toWorld, const Rect& rect, float tileScale, Color color,
+                        Blend blend = Blend::Normal);
 
     /// Keeps what follows within the upright rectangle round `rect`. Clips nest, and cost next to nothing.
     void PushClip(const Matrix& toWorld, const Rect& rect);

@@ -25,19 +25,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
     else if (fill == Fill::Sliced)
         list.AddSlicedSprite(*sprite, toWorld, unflippedBounds(), 1, color, blend);
     else
-        DrawTiles(list, toWorld);
-}
-
-void SpriteRenderer::DrawTiles(DrawList& list, const Matrix& toWorld) const {
-    const Rect area = unflippedBounds(), uv = sprite->uv();
-    const Vec2 tile = sprite->bounds().size();
-    const Size count = glm::ceil(area.size() / tile);
-    for (int y = 0; y < count.y; ++y)
-        for (int x = 0; x < count.x; ++x) {
-            const Rect cell{area.min + tile * Vec2(x, y), glm::min(area.min + tile * Vec2(x + 1, y + 1), area.max)};
-            const Rect shown = Rect::At(uv.min, uv.size() * cell.size() / tile);
-            list.AddQuad(sprite->texture().get(), toWorld, cell, shown, color, blend);
-        }
+        list.AddTiledSprite(*sprite, toWorld, unflippedBounds(), 1, color, blend);
 }
 
 void SpriteRenderer::Describe(Fields& field) {

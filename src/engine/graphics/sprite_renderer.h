@@ -31,7 +31,6 @@ public:
 private:
     Rect unflippedBounds() const;
     Matrix Flipped(Matrix matrix) const;
-    void DrawTiles(DrawList& list, const Matrix& toWorld) const;
 };
 
 }

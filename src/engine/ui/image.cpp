@@ -54,6 +54,8 @@ void Image::Draw(DrawList& list, const Matrix& toWorld, Color shade) const {
         list.AddTriangles(sprite ? sprite->texture().get() : nullptr, toWorld, vertices, indices);
     } else if (!sprite) {
         list.AddQuad(nullptr, toWorld, rect, {}, shade);
+    } else if (tileScale > 0) {
+        list.AddTiledSprite(*sprite, toWorld, rect, tileScale * Sprite::artPixelsPerUnit, shade);
     } else if (fill == Fill::None && BorderSize(*sprite) != Vec2(0)) {
         list.AddSlicedSprite(*sprite, toWorld, rect, borderScale * Sprite::artPixelsPerUnit, shade);
     } else {
@@ -66,6 +68,7 @@ void Image::Describe(Fields& field) {
     field("sprite", sprite);
     field("preserveAspect", preserveAspect);
     field("borderScale", borderScale);
+    field("tileScale", tileScale);
     field("fill", fill);
     field("fillAmount", fillAmount);
     field("fillStartAngle", fillStartAngle);

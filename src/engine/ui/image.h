@@ -17,6 +17,8 @@ public:
     bool preserveAspect = false;
     /// How large a sliced sprite's border is drawn.
     float borderScale = 1;
+    /// Above 0, the sprite is repeated at this scale instead of being stretched.
+    float tileScale = 0;
 
     Fill fill = Fill::None;
     float fillAmount = 1;

@@ -1,5 +1,6 @@
 #include "framework/utils/motion.h"
 
+#include "engine/animator/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas_group.h"
 
@@ -25,6 +26,12 @@ float GetAspectDelta(float min_aspect, float max_aspect) {
     const Ref<Engine::Camera> camera = Engine::Camera::main();
     const auto [low, high] = std::minmax(min_aspect, max_aspect);
     return camera ? Engine::InverseLerp(low, high, camera->aspect()) : 0;
+}
+
+float GetClipLength(const Engine::Animator& animator, std::string_view clipName) {
+    const std::optional<float> length = animator.ClipLength(clipName);
+    if (!length) Log::Error("Animator [{}] have no clip with name: {}", animator.node().name, clipName);
+    return length.value_or(0);
 }
 
 }

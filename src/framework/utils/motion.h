@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 namespace Engine {
+class Animator;
 class CanvasGroup;
 }
 
@@ -24,5 +25,8 @@ Routine FadeAction(Ref<Engine::CanvasGroup> group, float target, float duration,
 
 /// Where the main camera's aspect lies between the two, from 0 at the narrower to 1 at the wider.
 float GetAspectDelta(float min_aspect = 4.f / 3, float max_aspect = 16.f / 9);
+
+/// In seconds; 0, with an error logged, when the animator has no such clip.
+float GetClipLength(const Engine::Animator& animator, std::string_view clipName);
 
 }
