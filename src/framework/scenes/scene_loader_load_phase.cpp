@@ -14,7 +14,7 @@ bool TryLoadable(auto&& call) {
 }
 
 std::string WaitingLine() {
-    return Engine::Device::systemLanguage() == "Russian" ? " Пожалуйста, подождите, скачивается обновление."
+    return Languages::GetLanguage() == Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
                                                          : " Please wait, the update is downloading.";
 }
 
