@@ -1,6 +1,9 @@
 #include "framework/module.h"
 
+#include "framework/linker.h"
+#include "framework/localization/language_text.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/localization/sliding_panel.h"
 #include "framework/runtime/next_frame_call.h"
 #include "framework/scenes/loading_views.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -15,9 +18,13 @@ namespace Zelk {
 void Register(Engine::Registry& registry) {
     registry.Add<ZelkSettingsData, EditorZelkSettingsData>();
     registry.Add<ServiceFade, ServiceMessage, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingReveal>();
+    registry.Add<Localization::LangButton, Localization::LangToggle, Localization::SlidingPanel,
+                 Localization::LanguageTextKey, Localization::LanguageText>();
     registry.AddSystem(Engine::Phase::Platform, &NextFrameCall::BeginFrame);
     registry.AddStartupHook(&Localization::InitLocalization::Init);
     registry.AddStartupHook(&SceneManagement::SceneLoaderBase::StaticAwake);
+    RegisterViews(registry);
+    Linker::Register(registry);
 }
 
 }

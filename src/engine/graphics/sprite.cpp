@@ -34,7 +34,8 @@ Sprite::Sprite(Asset<SpriteSheet> owner, const Data& baked)
 
 Asset<Sprite> Sprite::Load(const std::string& name) {
     const std::size_t slash = name.rfind('/');
-    const auto sheet = slash == name.npos ? nullptr : Resources::Load<SpriteSheet>(name.substr(0, slash));
+    // With no slash, both parts are the whole name: the sheet "Logo" can hold the sprite "Logo".
+    const auto sheet = Resources::Load<SpriteSheet>(name.substr(0, slash));
     const Data* baked = sheet ? sheet->Find(name.substr(slash + 1)) : nullptr;
     return baked ? std::make_shared<Sprite>(sheet, *baked) : nullptr;
 }

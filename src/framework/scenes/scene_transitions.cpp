@@ -3,6 +3,7 @@
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/views/service_fade.h"
+#include "framework/views/warning_panel.h"
 
 namespace Zelk::SceneManagement {
 
@@ -25,6 +26,7 @@ Routine SceneTransitionHandler::LoadTarget(float base, float share) {
 
     if (!StartSceneLoad()) {
         Loader::LogMessage(fmt::format("First scene {} are not found.", target_scene), true);
+        WarningPanel::ShowNoConnection();
         co_return;
     }
     operation->allowActivation = allow_done_transition;
