@@ -78,16 +78,28 @@ private:
         }
     }
 
+    /// Gives a component of the template another class, usually one derived from its own. Its fields stay.
+    static void Replace(const Data& replaced, const std::string& fullKey, Data& node) {
+        for (auto& [key, fields] : node.EditMembers()) {
+            if (!IsComponentKey(key) || !("." + key).ends_with("." + replaced.AsText())) continue;
+            key = fullKey;
+            return;
+        }
+        replaced.Fail(fmt::format("there is no {} to replace", replaced.AsText()));
+    }
+
     static void ApplyComponent(const std::string& key, const Data& fields, const Data& usings, Data& node) {
         const std::string type = ComponentType(key);
         const std::string fullKey = Registry::Get().Qualify(type, usings, fields) + key.substr(type.size());
+        if (fields.isMap() && fields.Find("replaces")) Replace(fields["replaces"], fullKey, node);
         Data* existing = node.Find(fullKey);
 
         if (fields.isText() && fields.AsText() == "remove") {
             if (!existing) fields.Fail(fmt::format("there is no {} to remove", key));
             node.Erase(fullKey);
         } else if (existing) {
-            for (const auto& [name, value] : fields.members()) existing->Set(name, value);
+            for (const auto& [name, value] : fields.members())
+                if (name != "replaces") existing->Set(name, value);
         } else {
             node.Set(fullKey, fields);
         }

@@ -54,6 +54,8 @@ struct Goat : Component {
     }
 };
 
+struct Ibex : Goat {};
+
 }
 
 namespace {
@@ -97,6 +99,15 @@ nodes:
     EXPECT_FALSE(kid) << "a scene's templates go with it";
 }
 
+TEST_F(SceneFiles, ASubclassCanTakeOverATemplatesComponentWithItsFields) {
+    registry().Add<Farm::Ibex>();
+    LoadScene("nodes: [{name: Nan, template: farm/goat, Farm.Ibex: {replaces: Goat, mood: Cross}}]");
+    const Ref<Goat> ibex = Get<Farm::Ibex>("Nan");
+    EXPECT_THAT(NodeAt("Nan")->GetAll<Goat>(), ElementsAre(ibex));
+    EXPECT_EQ(ibex->speed, 2);
+    EXPECT_EQ(ibex->mood, Farm::Mood::Cross);
+}
+
 TEST_F(SceneFiles, ACopyRemapsInnerReferencesAndBoundCallsAndKeepsOuterOnes) {
     LoadScene("nodes: [{name: Nan, template: farm/goat, Farm.Goat: {mate: Bill}}, {name: Bill, Farm.Goat: {}}]");
     const Ref<Goat> nan = Get<Goat>("Nan");
@@ -136,6 +147,7 @@ TEST_F(SceneFiles, EveryMisspellingIsNamedWithItsPlace) {
         {"{Farm.Goat: {kid: x}, children: [{name: x}, {name: x}]}", "could be"},
         {"{Farm.Goat: {menu: Supper}}", "Supper"},
         {"{Farm.Goat: {onBleat: {call: Hury}}}", "Hury"},
+        {"{template: farm/goat, Farm.Goat: {replaces: oat}}", "no oat to replace"},
         {"{template: farm/gaot}", "farm/gaot"},
         {"{template: farm/goat, overrides: {Tail: {active: false}}}", "Tail"},
     };
