@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "framework/views/canvas_constructor.h"
+#include "framework/views/dialogue_panel.h"
 #include "support/touching.h"
 
 using namespace testing;
@@ -66,6 +67,27 @@ TEST_F(AudioControlsTest, SoundsAndVibrationAreStoredButMusicIsNot) {
     EXPECT_EQ(Preferences::GetFloat("ZelkMainVolume", 1), 0);
     EXPECT_EQ(Preferences::GetInt("vibroEnabled", 1), 0);
     EXPECT_FALSE(Preferences::HasKey("zelkgroupmutedMUSIC"));
+}
+
+TEST_F(AudioControlsTest, TheSettingsPanelSwitchesSoundMusicAndVibration) {
+    LoadScene(R"(
+nodes:
+  - name: Canvas
+    Canvas: {renderMode: Overlay}
+    children: [{name: Settings, template: framework/settings_panel}]
+)");
+    RunFrames();
+    Get<Zelk::DialoguePanel>("Settings")->ShowPannel(true);
+    Run(0.5f);
+
+    const auto tapAndSee = [](const std::string& name) {
+        Testing::Tap(Vec2(NodeAt("Sounds/" + name)->position()));
+        return std::tuple(AudioController::IsMuted(), AudioController::GetGroup(MUSIC).IsMuted(),
+                          !Zelk::Vibration::IsEnabled());
+    };
+    EXPECT_THAT(tapAndSee("Music"), FieldsAre(false, true, false));
+    EXPECT_THAT(tapAndSee("Vibration"), FieldsAre(false, true, true));
+    EXPECT_THAT(tapAndSee("Sound"), FieldsAre(true, true, true));
 }
 
 TEST_F(AudioControlsTest, ShowingAToggleStoresNothing) {
