@@ -83,6 +83,7 @@ TEST_F(Transitions, AnUnknownSceneGivesTheFirstSceneAndWithoutThatTheScreenStays
     Loader::SwitchToScene("Nowhere");
     Run(3);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("SceneLoader ► First scene Lost are not found."));
+    EXPECT_TRUE(NodeAt("WarningPanel")->isActiveInHierarchy());
     EXPECT_TRUE(Loader::IsLoadingLevel());
     EXPECT_EQ(cover(), 1);
 }
