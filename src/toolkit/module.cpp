@@ -6,6 +6,10 @@
 #include "toolkit/curves/module.h"
 #include "toolkit/dragdrop/module.h"
 #include "toolkit/timers_hints/module.h"
+#include "toolkit/effects/module.h"
+#include "toolkit/pelkor_objects/module.h"
+#include "toolkit/pools/module.h"
+#include "toolkit/records/module.h"
 
 namespace Toolkit {
 
@@ -16,6 +20,10 @@ void Register(Engine::Registry& registry) {
     RegisterCurves(registry);
     RegisterDragDrop(registry);
     RegisterTimersHints(registry);
+    RegisterPools(registry);
+    RegisterRecords(registry);
+    RegisterEffects(registry);
+    RegisterPelkorObjects(registry);
 }
 
 }

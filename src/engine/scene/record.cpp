@@ -5,9 +5,21 @@
 
 namespace Engine {
 
+namespace {
+
+/// By file, so that a record asked for as its own type and as a base of that is one object.
+std::map<std::string, std::weak_ptr<Record>> loaded;
+
+}
+
 Asset<Record> Record::Read(const std::string& name, bool (*isWanted)(Record*)) {
     const std::string ending = ".record.json";
     for (const std::string& each : Resources::List(name + '.', ending)) {
+        if (const Asset<Record> known = loaded[each].lock()) {
+            if (isWanted(known.get())) return known;
+            continue;
+        }
+
         const Data file = *Resources::ReadData(each + ending);
         file.AllowOnly({"type", "fields"});
 
@@ -17,6 +29,7 @@ Asset<Record> Record::Read(const std::string& name, bool (*isWanted)(Record*)) {
         const Asset<Record> record = make();
         if (!isWanted(record.get())) continue;
         ReadFields(*record, file["fields"]);
+        loaded[each] = record;
         return record;
     }
     return nullptr;

@@ -12,7 +12,7 @@ class Record : public Resource, public Object {
 public:
     virtual void Describe(Fields&) {}
 
-    /// The record of that name which is a `T`, freshly read; `Resources::Load` shares it.
+    /// The record of that name which is a `T`, shared with whoever holds it already.
     template <class T>
     static Asset<T> LoadAs(const std::string& name) {
         return std::static_pointer_cast<T>(

@@ -66,6 +66,7 @@ void Gui::EndScrollView() {
 
 void Gui::BeginFrame() {
     items.clear();
+    color = Color::white;
     EndScrollView();
     if (Input::pointerWentDown()) {
         pressedAt = lastPointer = pointer();
@@ -78,11 +79,10 @@ void Gui::BeginFrame() {
 }
 
 void Gui::Draw(DrawList& list) const {
-    const TextBlock::Ink ink{Color::white, 1.5f, Color::black};
     for (const Item& item : items) {
         if (item.clip) list.PushClip(Matrix(1), *item.clip);
-        list.AddQuad(nullptr, Matrix(1), item.rect, {}, item.fill);
-        item.text.Draw(list, Matrix(1), item.rect, item.align, ink);
+        list.AddQuad(nullptr, Matrix(1), item.rect, {}, item.fill * item.tint);
+        item.text.Draw(list, Matrix(1), item.rect, item.align, {item.tint, 1.5f, Color::black});
         if (item.clip) list.PopClip();
     }
 }
@@ -91,7 +91,7 @@ void Gui::Add(const Rect& rect, Color fill, std::string_view text, Align align) 
     const float width = align == Align::UpperLeft ? rect.width() : TextBlock::anyWidth;
     items.push_back({Flipped(Rect::At(rect.min + origin, rect.size())),
                      window ? std::optional(Flipped(*window)) : std::nullopt, fill,
-                     TextBlock(ReadLetters(text, true, false), fontSize, width), align});
+                     TextBlock(ReadLetters(text, true, false), fontSize, width), align, color});
 }
 
 bool Gui::AddButton(const Rect& rect, std::string_view text, Color fill) {

@@ -11,6 +11,7 @@ namespace Engine {
 class Gui {
 public:
     /// For the controls that follow.
+    static inline Color color;
     float fontSize = 20;
     float lineHeight() const { return fontSize * TextBlock::lineHeight; }
 
@@ -39,6 +40,7 @@ private:
         Color fill;
         TextBlock text;
         Align align;
+        Color tint;
     };
 
     void BeginFrame();
