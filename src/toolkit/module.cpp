@@ -5,11 +5,11 @@
 #include "toolkit/common/module.h"
 #include "toolkit/curves/module.h"
 #include "toolkit/dragdrop/module.h"
-#include "toolkit/timers_hints/module.h"
 #include "toolkit/effects/module.h"
 #include "toolkit/pelkor_objects/module.h"
 #include "toolkit/pools/module.h"
 #include "toolkit/records/module.h"
+#include "toolkit/timers_hints/module.h"
 
 namespace Toolkit {
 
