@@ -6,6 +6,7 @@
 #include "toolkit/curves/module.h"
 #include "toolkit/dragdrop/module.h"
 #include "toolkit/effects/module.h"
+#include "toolkit/finger/module.h"
 #include "toolkit/pelkor_objects/module.h"
 #include "toolkit/pools/module.h"
 #include "toolkit/records/module.h"
@@ -24,6 +25,7 @@ void Register(Engine::Registry& registry) {
     RegisterRecords(registry);
     RegisterEffects(registry);
     RegisterPelkorObjects(registry);
+    RegisterFinger(registry);
 }
 
 }
