@@ -1,31 +1,13 @@
 #include "support/engine_test.h"
 
-#include "bake/yaml_to_json.h"
 #include "engine/module.h"
+#include "support/added_content.h"
 
 namespace Testing {
 
 using namespace Engine;
 
-class EngineTest::MemorySource final : public ContentSource {
-public:
-    bool Contains(const std::string& path) const override { return files.contains(path); }
-
-    std::optional<std::string> Read(const std::string& path) const override {
-        return Contains(path) ? std::optional(files.at(path)) : std::nullopt;
-    }
-
-    std::vector<std::string> List(std::string_view prefix) const override {
-        std::vector<std::string> found;
-        for (const auto& [path, text] : files)
-            if (path.starts_with(prefix)) found.push_back(path);
-        return found;
-    }
-
-    std::map<std::string, std::string> files;
-};
-
-EngineTest::EngineTest() : added(std::make_shared<MemorySource>()) {
+EngineTest::EngineTest() : added(std::make_shared<AddedContent>()) {
     Random::Seed(1);
     Resources::MountFolder();
     Resources::Mount(added);
@@ -58,13 +40,7 @@ float EngineTest::RunUntil(const std::function<bool()>& condition, float limit) 
 }
 
 void EngineTest::AddContent(const std::string& path, const std::string& text) {
-    std::filesystem::path baked = path;
-    if (baked.extension() != ".yaml") {
-        added->files[path] = text;
-        return;
-    }
-    if (path.ends_with(".scene.yaml")) baked = "scenes" / baked.filename();
-    added->files[baked.replace_extension(".json")] = Bake::YamlToJson(text, "content/" + path);
+    added->Add(path, text);
 }
 
 void EngineTest::LoadScene(const std::string& yaml) {

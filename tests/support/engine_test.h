@@ -38,8 +38,7 @@ protected:
     LogCapture log;
 
 private:
-    class MemorySource;
-    std::shared_ptr<MemorySource> added;
+    std::shared_ptr<class AddedContent> added;
 };
 
 /// Matches a vector within a tolerance.

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class Key { None, Escape, Enter, Backspace, Tab, Space, Left, Right, Up, Down, N, F12 };
+enum class Key { None, Escape, Enter, Backspace, Tab, Space, Left, Right, Up, Down, N, R, F12 };
 
 /// A finger on the window. The mouse's left button is finger 0; real fingers take the lowest free number.
 struct FingerEvent {

@@ -2,6 +2,7 @@
 
 #include "drive/commands.h"
 #include "drive/game_facts.h"
+#include "support/added_content.h"
 
 namespace Testing {
 
@@ -19,6 +20,12 @@ void GameTest::Start(const std::string& scene) {
 void GameTest::Do(const std::string& script) {
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line, ';');) Drive::Obey(*driver, line);
+}
+
+void GameTest::AddContent(const std::string& path, const std::string& text) {
+    const auto added = std::make_shared<AddedContent>();
+    added->Add(path, text);
+    Engine::Resources::Mount(added);
 }
 
 float GameTest::WaitUntil(const std::function<bool()>& condition, float limit) {

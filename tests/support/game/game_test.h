@@ -16,6 +16,8 @@ protected:
     void Start(const std::string& scene = {});
     /// The runner's commands, separated by semicolons: "tap 80 80; wait 2".
     void Do(const std::string& script);
+    /// Once the game has started: a file as if it had been baked from content/, such as "Hall.scene.yaml".
+    static void AddContent(const std::string& path, const std::string& text);
 
     void Wait(float seconds) { driver->Wait(seconds); }
     /// Answers the real seconds that it took; fails the test after `limit`.

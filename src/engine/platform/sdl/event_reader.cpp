@@ -21,6 +21,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_n: return Key::N;
+    case SDLK_r: return Key::R;
     case SDLK_F12: return Key::F12;
     default: return Key::None;
     }
