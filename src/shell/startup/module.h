@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Shell {
+
+void RegisterStartup(Engine::Registry& registry);
+
+}
