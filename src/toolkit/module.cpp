@@ -5,12 +5,14 @@
 #include "toolkit/common/module.h"
 #include "toolkit/curves/module.h"
 #include "toolkit/dragdrop/module.h"
+#include "toolkit/drawing/module.h"
 #include "toolkit/effects/module.h"
 #include "toolkit/finger/module.h"
 #include "toolkit/pelkor_objects/module.h"
 #include "toolkit/pools/module.h"
 #include "toolkit/records/module.h"
 #include "toolkit/timers_hints/module.h"
+#include "toolkit/widgets/module.h"
 
 namespace Toolkit {
 
@@ -26,6 +28,8 @@ void Register(Engine::Registry& registry) {
     RegisterEffects(registry);
     RegisterPelkorObjects(registry);
     RegisterFinger(registry);
+    RegisterWidgets(registry);
+    RegisterDrawing(registry);
 }
 
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Toolkit {
+
+void RegisterDrawing(Engine::Registry& registry);
+
+}
