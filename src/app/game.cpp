@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "engine/services/test_ad_network.h"
 
 namespace App {
 
@@ -20,6 +21,7 @@ void Prepare(const Options& options, std::uint64_t seed) {
 
     Resources::MountFolder();
     RegisterModules(Registry::Get());
+    if (options.testAds) TestAdNetwork::Install();
 }
 
 void Finish() {

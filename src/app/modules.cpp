@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "ads/module.h"
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
@@ -13,6 +14,7 @@ void RegisterModules(Engine::Registry& registry) {
     Zelk::Register(registry);
     Zelk::Audio::Register(registry);
     Toolkit::Register(registry);
+    Zelk::ADS::Register(registry);
     Shell::Register(registry);
 }
 

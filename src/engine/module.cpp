@@ -6,6 +6,7 @@
 #include "engine/particles/module.h"
 #include "engine/physics/module.h"
 #include "engine/platform/module.h"
+#include "engine/services/module.h"
 #include "engine/skeleton/module.h"
 #include "engine/sound/module.h"
 #include "engine/tween/tween.h"
@@ -16,6 +17,7 @@ namespace Engine {
 void Register(Registry& registry) {
     RegisterSound(registry);
     RegisterPlatform(registry);
+    RegisterServices(registry);
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterPhysics(registry);

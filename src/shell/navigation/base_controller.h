@@ -16,6 +16,8 @@ public:
 
 protected:
     void SwitchToLevels() {}
+    /// Calls `Release` behind a black cover, after an interstitial if there is one.
+    void TransitionRelease();
 
     Ref<Node> self;
     bool withoutHelp = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/ad_types.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "shell/scene_list/scenes.h"
 
@@ -36,6 +37,14 @@ public:
                                                      Engine::LoadMode mode = Engine::LoadMode::Single);
 
     static Scenes GetCurrentScene();
+
+    // These two are defined in the shell, above the ads.
+
+    /// Covers and uncovers the screen without leaving the scene, with an interstitial in between if one is wanted.
+    static SceneManagement::Transition SimulateTransition(Action on_screen_obscured, bool show_ads,
+                                                          float override_duration = -1);
+    /// Until the next fade. Without a `visible` it only moves the banner.
+    static void OverrideBannerSettings(std::optional<bool> visible, Engine::BannerPosition pos);
 };
 
 }
