@@ -1,0 +1,111 @@
+#include "shell/end_panel/micro_game_objects.h"
+
+#include "audio/audio_controller.h"
+#include "engine/graphics/camera.h"
+#include "shell/end_panel/micro_games_controller.h"
+
+namespace {
+
+constexpr std::array sizes{0.75f, 0.85f, 1.f};
+constexpr float spread = 7;
+constexpr float spreadWithoutCamera = 8;
+constexpr float startDistance = 8;
+constexpr float endDistance = 10;
+constexpr float depth = -3;
+constexpr float crossingTime = 8;
+
+}
+
+void MicroGameObject::Describe(Engine::Fields& field) {
+    field("_mainSkin", _mainSkin);
+    field("_skins", _skins);
+    field("_collider2D", _collider2D);
+    field("_bonusStar", _bonusStar);
+    field("_particles", _particles);
+    field("_particleExplosionSound", _particleExplosionSound);
+    field("_fallingDown", _fallingDown);
+}
+
+void MicroGameObject::OnCreate() {
+    _collider2D->SetEnabled(true);
+    _collider2D->isTrigger = true;
+}
+
+void MicroGameObject::OnEnable() {
+    Listen(MicroGamesController::ActivateStar, &MicroGameObject::TakeStar);
+    _objectIndex = MicroGamesController::PooledObjectIndex;
+}
+
+void MicroGameObject::OnStart() {
+    _mainSkin->sprite = Random::Pick(_skins);
+    if (_particles) _particles->sprite = _mainSkin->sprite;
+    node().SetLocalScale(Random::Pick(sizes));
+    Launch();
+}
+
+void MicroGameObject::Launch() {
+    if (const auto camera = Engine::Camera::main())
+        _mainCameraPosition = camera->node();
+    else
+        Log::Warning("Main Camera position not set!");
+    const float x = _mainCameraPosition ? _mainCameraPosition->position().x + Random::Range(-spread, spread)
+                                        : Random::Range(-spreadWithoutCamera, spreadWithoutCamera);
+
+    const float direction = _fallingDown ? -1 : 1;
+    node().SetPosition({x, -direction * startDistance, depth});
+    _moving = Tween::MoveY(node(), direction * endDistance, crossingTime).SetEase(Ease::Linear);
+    _moving.OnComplete(this, [this] { node().SetActive(false); });
+}
+
+void MicroGameObject::TakeStar() {
+    if (_objectIndex != MicroGamesController::PooledObjectIndex) return;
+    ++_mainSkin->sortingOrder;
+    _bonusStar->node().SetActive(true);
+    _haveStar = true;
+}
+
+void MicroGameObject::OnPressed(const Engine::Touch&) {
+    AudioController::PlaySound(_particleExplosionSound);
+    MicroGamesController::ActivateStar.Remove(this, &MicroGameObject::TakeStar);
+    if (_haveStar) _bonusStar->EnableMoving();
+    _collider2D->SetEnabled(false);
+    Pop();
+}
+
+void MicroGameObject::HideSkin() {
+    _mainSkin->color = Color::white.WithAlpha(0);
+}
+
+void MicroGameObject::ReleaseParticles() {
+    _particles->node().SetActive(true);
+    _particles->node().SetParent(nullptr);
+    _particles->Play();
+}
+
+void Balloon::Describe(Engine::Fields& field) {
+    MicroGameObject::Describe(field);
+    field("_burst", _burst);
+}
+
+void Balloon::Pop() {
+    _burst->state().SetAnimation(0, "burst", false);
+    HideSkin();
+}
+
+void Bubble::Pop() {
+    HideSkin();
+    ReleaseParticles();
+}
+
+void Dandelion::Describe(Engine::Fields& field) {
+    MicroGameObject::Describe(field);
+    field("_emptyDandelionSprite", _emptyDandelionSprite);
+    field("_rb", _rb);
+}
+
+void Dandelion::Pop() {
+    _mainSkin->sprite = _emptyDandelionSprite;
+    _moving.Kill();
+    _rb->gravityScale = 1;
+    ReleaseParticles();
+}
