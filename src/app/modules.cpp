@@ -4,6 +4,7 @@
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_b/memory_pairs/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -16,6 +17,8 @@ void RegisterModules(Engine::Registry& registry) {
     Toolkit::Register(registry);
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
+
+    MemoryPairs::Register(registry);
 }
 
 }

@@ -3,9 +3,14 @@
 namespace Drive {
 
 // Each is defined in the file named after its game.
+std::unique_ptr<Player> MakeMemoryPairsPlayer();
 
 const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
-    static const std::map<std::string, std::unique_ptr<Player> (*)()> players{};
+    // clang-format off
+    static const std::map<std::string, std::unique_ptr<Player> (*)()> players{
+        {"MiniGame11", MakeMemoryPairsPlayer},
+    };
+    // clang-format on
     return players;
 }
 

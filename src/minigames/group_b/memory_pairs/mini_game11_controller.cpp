@@ -21,6 +21,11 @@ int StoredPairs() {
     return pairs >= fewestPairs && pairs <= mostPairs ? pairs : fewestPairs;
 }
 
+void LoadNextStage() {
+    using Zelk::SceneManagement::SceneLoaderBase;
+    if (!SceneLoaderBase::IsLoadingLevel()) SceneLoaderBase::SwitchToScene("MiniGame11"); // The child may be leaving.
+}
+
 }
 
 void MiniGame11Controller::Describe(Engine::Fields& field) {
@@ -106,7 +111,7 @@ void MiniGame11Controller::CheckGameOver() {
     Preferences::Save();
 
     if (anotherStage)
-        Tween::DelayedCall(1, Clock::Real, this, [] { Zelk::SceneManagement::SceneLoaderBase::SwitchToScene("MiniGame11"); });
+        Tween::DelayedCall(1, Clock::Real, this, &LoadNextStage);
     else
         Tween::DelayedCall(1, Clock::Real, panelGameOver, &UIPanel::Show);
 }
