@@ -73,7 +73,7 @@ TEST_F(EndPanel, WithOnlyCoinsToFloatItGoesStraightToTheFireworks) {
     Start();
     Engine::World::Load(Engine::World::startScene);
     Engine::Resources::LoadTemplate("shell/game_scene")->Instantiate();
-    for (const auto& pool : PoolManager::instance->pools) pool->name = "Monets";
+    for (Pool& pool : PoolManager::instance->pools) pool.name = "Monets";
     Wait(0.1f);
     The<UIPanel>()->Show();
     Wait(4.1f);

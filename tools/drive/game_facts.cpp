@@ -6,6 +6,8 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/views/service_fade.h"
+#include "shell/end_panel/stars.h"
+#include "shell/end_panel/ui_panel.h"
 
 namespace Drive::Game {
 
@@ -22,7 +24,9 @@ bool IsChangingScene() {
 }
 
 std::optional<int> StarsOnEndPanel() {
-    return std::nullopt;
+    const Ref<UIPanel> panel = Engine::World::Find<UIPanel>();
+    if (!panel || !panel->isShown()) return std::nullopt;
+    return panel->node().Get<StarPanel>()->earnedStars();
 }
 
 void ReportSoundsTo(Driver& driver) {

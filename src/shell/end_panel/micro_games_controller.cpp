@@ -38,14 +38,14 @@ void MicroGamesController::OnDisable() {
 }
 
 void MicroGamesController::ChoosePool() {
-    std::vector<Ref<Pool>> eligible;
+    std::vector<Pool*> eligible;
     if (PoolManager::instance)
-        for (const auto& pool : PoolManager::instance->pools)
-            if (pool->name != coinPool) eligible.emplace_back(*pool);
+        for (Pool& pool : PoolManager::instance->pools)
+            if (pool.name != coinPool) eligible.push_back(&pool);
     if (eligible.empty()) return Log::Warning("The bonus game has no pool of floating objects");
 
     _pool = Random::Pick(eligible);
-    for (const Ref<Pool>& pool : eligible)
+    for (Pool* pool : eligible)
         if (pool != _pool) pool->ClearPool();
 }
 

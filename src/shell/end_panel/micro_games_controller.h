@@ -34,7 +34,8 @@ private:
     int _restartBonusStarsCount = 2;
     Ref<Engine::ParticleSystem> _confettiParticles;
 
-    Ref<Pool> _pool;
+    /// It lives as long as the scene's pool manager.
+    Pool* _pool = nullptr;
     /// The index of the object that carries the next star.
     int _randomPooledObject = 0;
 };

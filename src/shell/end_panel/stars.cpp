@@ -52,7 +52,9 @@ void StarPanel::Fly(const Ref<RectTransform>& star, const Ref<ParticleSystem>& e
     const Ref<Image> slot = _starsImages[_mainStarsCount++ - 1];
     const auto land = [=, this] { Land(star->node(), *explosion, *slot); };
     Tween::Sequence()
-        .Append(Tween::Move(star->node(), Vec3(Vec2(slot->node().position()), 0), 0.7f).SetEase(Ease::Linear).OnComplete(this, land))
+        .Append(Tween::Move(star->node(), Vec3(Vec2(slot->node().position()), 0), 0.7f)
+                    .SetEase(Ease::Linear)
+                    .OnComplete(this, land))
         .Join(Tween::Scale(star->node(), Vec2(0.8f), 1));
 }
 

@@ -61,7 +61,9 @@ void UIPanel::SetPanelActive(bool v) {
     _fade->SetActive(v);
     _contentPanel->SetActive(v);
 
-    Tween::Rotate(_light, {0, 0, 360}, 30, Engine::RotateMode::Beyond360).SetEase(Ease::Linear).SetLoops(Tween::endless);
+    Tween::Rotate(_light, {0, 0, 360}, 30, Engine::RotateMode::Beyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::endless);
     Tween::Scale(_contentPanel, Vec2(1), 0.5f).SetEase(Ease::Linear).OnComplete(this, [this] {
         _buttonsPosition->SetActive(true);
     });
@@ -71,9 +73,8 @@ void UIPanel::SetPanelActive(bool v) {
 void UIPanel::ShowButtons(bool value) {
     const Tween slide = Tween::LocalMoveY(_buttonsPosition, value ? 0 : buttonsHiddenY, 1);
     if (!value) return;
-    slide.OnComplete(this, [this] {
-        Tween::DelayedCall(2, Clock::Real, this, [this] { _buttonAnimator->SetEnabled(true); });
-    });
+    slide.OnComplete(
+        this, [this] { Tween::DelayedCall(2, Clock::Real, this, [this] { _buttonAnimator->SetEnabled(true); }); });
 }
 
 void UIPanel::WellDoneAnimation() {

@@ -38,7 +38,8 @@ void LeafController::Show() {
 }
 
 void LeafController::Hide(int leafId) {
-    if (leafId == id) Tween::DelayedCall(1, Clock::Real, this, [this] { skltn->state().SetAnimation(0, "Show", false); });
+    if (leafId == id)
+        Tween::DelayedCall(1, Clock::Real, this, [this] { skltn->state().SetAnimation(0, "Show", false); });
 }
 
 void LeafController::OnCompleteAnimation(Engine::TrackEntry& entry) {
