@@ -44,7 +44,7 @@ void UIPanel::OnEnable() {
 }
 
 void UIPanel::LocalizeWellDone() {
-    const bool russian = Zelk::LocalizationManager::GetLanguage() == Zelk::Language::Russian;
+    const bool russian = Zelk::LocalizationManager::GetLanguage() == Languages::Language::Russian;
     _wellDoneImage->sprite = russian ? _wellDoneImageRu : _wellDoneImageEn;
     Tween::ScaleY(_wellDoneImage->node(), russian ? 1 : 0.5f, 0);
 }
