@@ -1,7 +1,7 @@
 #include "shell/module.h"
 
-#include "shell/menus/module.h"
 #include "shell/end_panel/module.h"
+#include "shell/menus/module.h"
 #include "shell/navigation/module.h"
 #include "shell/startup/module.h"
 

@@ -149,7 +149,8 @@ TEST_F(ShippedLevelsTest, EveryButtonHasAPictureAndAGameOfItsOwn) {
     Start("Levels");
     std::set<std::string> games;
     for (const auto& button : LevelsController::Instance->ButtonControllers) {
-        const std::string game = Engine::WriteFields(*button)["_target"].AsText();
+        const std::string game =
+            Engine::EnumName(Engine::ReadValue<Zelk::Scenes>(Engine::WriteFields(*button)["_target"]));
         EXPECT_TRUE(World::CanLoad(game) && games.insert(game).second) << game;
         EXPECT_TRUE(button->node().Find("Card/Picture")->Get<Engine::Image>()->sprite) << game;
     }

@@ -4,6 +4,10 @@
 #include "engine/platform/sdl/event_reader.h"
 #include "engine/platform/sdl/painter.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -78,7 +82,12 @@ struct Window::Parts {
     Sdl::EventReader events;
 };
 
-Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+Window::Window(const Options& options) {
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver never frees what it sets up, and is unloaded before a leak could be laid at its door.
+    const __lsan::ScopedDisabler driversOwn;
+#endif
+    parts = std::make_unique<Parts>(options);
     parts->UpdateScreen();
     const int display = SDL_GetWindowDisplayIndex(parts->window.get());
     if (float dpi = 0; !options.offscreen && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
