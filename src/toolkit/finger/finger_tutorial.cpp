@@ -45,7 +45,10 @@ void FingerTutorial::Play() {
 
 void FingerTutorial::Stop() {
     const auto self = shared_from_this();
+    // A drag-and-drop completes when killed; the chain must not take that for the end of the step.
+    stopping = true;
     for (const Step& step : _primitiveList) step->Kill();
+    stopping = false;
     ReleaseFinger();
     isPlaying = false;
 }
@@ -92,11 +95,13 @@ void FingerTutorial::PlayPrimitive(const Step& step) {
 }
 
 void FingerTutorial::MoveOnTo(std::size_t index) {
+    if (stopping) return;
     Hide();
     PlayPrimitive(_primitiveList[index]);
 }
 
 void FingerTutorial::AddLoop() {
+    if (stopping) return;
     const auto self = shared_from_this();
     if (--_loops > 0) return PlayPrimitive(_primitiveList.front());
     if (_activePrimitive) _activePrimitive->Kill();

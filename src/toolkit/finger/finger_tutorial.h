@@ -70,6 +70,7 @@ private:
     Tween _hideFingerTween;
     int _loops = 1;
     bool isPlaying = false;
+    bool stopping = false;
     Engine::Event<> _OnCompleteCallbacks;
     Action _onUpdateCallback;
 };

@@ -73,6 +73,22 @@ TEST_F(HintFinger, StopFreesTheHandWithoutCallbacksEvenFromInsideOne) {
     EXPECT_EQ(calls, "");
 }
 
+TEST_F(HintFinger, StoppingADragAndDropNeitherMovesOnNorCompletes) {
+    // Killing this gesture completes it, which would otherwise carry the chain on after the stop.
+    const auto chain = FingerTutorial::Create(Tap(here), DragNDrop(here, there, 1));
+    chain->SetLoops(2);
+    const auto alone = FingerTutorial::Create(DragNDrop(here, there, 1));
+    for (const auto& tutorial : {chain, alone}) {
+        tutorial->OnComplete(Note('!')).Play();
+        RunUntil([&] { return tutorial->GetFinger()->skeleton->animationName() == "Tap_Down_Idle"; });
+        tutorial->Stop();
+        Run(5);
+        EXPECT_FALSE(tutorial->GetFinger()->node().isActive());
+        EXPECT_TRUE(tutorial->GetFinger()->isAvaliable());
+    }
+    EXPECT_EQ(calls, "");
+}
+
 TEST_F(HintFinger, HidingKeepsTheUpdatesAndShowingBeginsTheStepAgain) {
     const auto tutorial = FingerTutorial::Create(Drag(here, there, 1));
     tutorial->OnUpdate(Note('u')).Play();
