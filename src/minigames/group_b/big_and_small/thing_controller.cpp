@@ -31,7 +31,7 @@ void ThingController::OnTouchDown(const Gesture& gesture) {
 
 void ThingController::OnTriggerStay(Engine::Collider& other) {
     if (otherCollider) {
-        onTrigger = other.node().tag == otherCollider->node().tag;
+        if (other.node().tag == otherCollider->node().tag) onTrigger = true;
     } else if (other.node().tag == TagFilter) {
         otherCollider = &other;
         onTrigger = true;
