@@ -16,12 +16,12 @@ class BigAndSmallPlayer final : public Player {
     void TakeTurn() override {
         const auto waiting = All<PersonageController>(
             [](PersonageController& guest) { return guest.collider2D && guest.collider2D->isEnabled(); });
-        // Only what rests at its place on the tray: not what swims back, nor what a guest holds.
         const auto game = MiniGame4Controller::Instance;
         if (!game || std::abs(game->ramka->position().y + 6) > 0.01f) return;
+        // What the tray offers and is not on its way somewhere; also one that a finger left lying elsewhere.
         const auto offered = All<ThingController>([](ThingController& thing) {
             const Ref<Node> place = thing.node().parent();
-            return place && place->name.starts_with("Spot") && glm::length(thing.node().localPosition()) < 0.01f;
+            return place && place->name.starts_with("Spot") && Tween::AllOf(thing.node()).empty();
         });
         if (waiting.empty() || offered.empty()) return;
 
