@@ -97,6 +97,22 @@ TEST_F(BigAndSmall, AWrongDropGlidesBackAndChangesNothing) {
     EXPECT_EQ(Count("sound FX appear"), 2);
 }
 
+TEST_F(BigAndSmall, AThingPulledOutOfAHandGoesBackBehindTheHand) {
+    Start("MiniGame4");
+    const auto [big, small] = Arrived();
+    const auto thing = Offered(Sizes::Big);
+    Give(thing, big);
+    Wait(0.3f);
+    const int inHand = big->handRender->sortingOrder - 1;
+    EXPECT_EQ(thing->sRender->sortingOrder, inHand);
+
+    Drag(thing, Drive::Spot(Vec2(0, 2)));
+    WaitUntil([&] { return glm::length(thing->node().localPosition()) < 0.001f; }, 2);
+    Wait(0.1f);
+    EXPECT_EQ(thing->node().parent(), big->handPoint);
+    EXPECT_EQ(thing->sRender->sortingOrder, inHand);
+}
+
 TEST_F(BigAndSmall, AOneGuestSmallListStillFinishesAndEveryGuestFacesTheWayHeWalks) {
     Start("MiniGame4");
     // Keep only the small guest who came first, so that he is drawn again as each turn ends.
