@@ -136,4 +136,24 @@ TEST_F(BigAndSmall, AOneGuestSmallListStillFinishesAndEveryGuestFacesTheWayHeWal
     WaitUntil([] { return The<UIPanel>()->isShown(); }, 8);
 }
 
+TEST_F(BigAndSmall, LeavingWhileTheGuestsWalkSilencesTheirLoops) {
+    Start("MiniGame4");
+    Wait(1);
+    std::vector<std::string> walkers;
+    for (const auto& guest : All<PersonageController>())
+        walkers.push_back("footsteps " + Engine::EnumName(guest->personage));
+    ASSERT_EQ(walkers.size(), 2u);
+    const auto footsteps = [&] {
+        return std::ranges::count_if(walkers,
+                                     [](const std::string& name) { return AudioController::IsSoundPlaying(name); });
+    };
+    EXPECT_EQ(footsteps(), 2);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("ambient meadow"));
+
+    Tap(NodeAt("Back"));
+    WaitForScene("Levels");
+    EXPECT_EQ(footsteps(), 0);
+    EXPECT_FALSE(AudioController::IsSoundPlaying("ambient meadow"));
+}
+
 }
