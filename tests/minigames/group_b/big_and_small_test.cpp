@@ -97,6 +97,16 @@ TEST_F(BigAndSmall, AWrongDropGlidesBackAndChangesNothing) {
     EXPECT_EQ(Count("sound FX appear"), 2);
 }
 
+TEST_F(BigAndSmall, ASmallThingIsTakenFromBesideItsPicture) {
+    Start("MiniGame4");
+    const auto [big, small] = Arrived();
+    const auto thing = Offered(Sizes::Small);
+    // Over 110 px across at 1280 x 720, though the picture is less.
+    Drag(Drive::Spot(thing->node().position() + Vec3(0.75f, 0, 0)), Middle(small));
+    Wait(0.4f);
+    EXPECT_EQ(thing->node().parent(), small->handPoint);
+}
+
 TEST_F(BigAndSmall, AThingPulledOutOfAHandGoesBackBehindTheHand) {
     Start("MiniGame4");
     const auto [big, small] = Arrived();
