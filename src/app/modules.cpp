@@ -4,6 +4,7 @@
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
@@ -19,6 +20,7 @@ void RegisterModules(Engine::Registry& registry) {
     Shell::Register(registry);
 
     MemoryPairs::Register(registry);
+    BigAndSmall::Register(registry);
 }
 
 }
