@@ -13,6 +13,7 @@ void BttnController::Init(const Berry& berry, int count) {
     counter = count;
     textCount->text = fmt::format("{}", counter);
     if (done) done->SetActive(false);
+    if (badge) badge->SetActive(true);
 }
 
 void BttnController::OnEnable() {
@@ -27,6 +28,7 @@ void BttnController::ChangeCount(const ShortInfoObject& info, const Engine::Dele
         Tween::PunchScale(node(), Vec3(0.25f), 0.4f, 6);
         if (counter == 0) {
             if (done) done->SetActive(true);
+            if (badge) badge->SetActive(false); // the tick takes the place of the 0
             OnDecrementElements();
         }
     }
@@ -39,6 +41,7 @@ void BttnController::Describe(Engine::Fields& field) {
     field("textCount", textCount);
     field("counter", counter);
     field("done", done);
+    field("badge", badge);
 }
 
 void ListController::OnCreate() {

@@ -29,8 +29,9 @@ public:
 private:
     void OnEnable() override;
 
-    /// Shown once the wish is met.
+    /// Shown once the wish is met, in place of the badge with the count.
     Ref<Node> done;
+    Ref<Node> badge;
 };
 
 /// The wishes, left to right along the top of the screen.
