@@ -10,6 +10,7 @@ constexpr int orderPerLift = 10;
 constexpr float flightSpeed = 10;
 /// Nearer than this, the object is in the hand.
 constexpr float arrivalDistance = 1;
+constexpr float shrinkSeconds = 0.35f;
 
 }
 
@@ -50,6 +51,7 @@ void ObjectController::GivePos(const Ref<Node>& target, const std::string& layer
     parentMove = target;
     callbackMove = arrival;
     move = true;
+    if (scaleInHand > 0) Tween::Scale(node(), scaleInHand, shrinkSeconds);
 }
 
 void ObjectController::OnUpdate() {
@@ -91,6 +93,7 @@ void ObjectController::Describe(Engine::Fields& field) {
     field("orderInLayer", orderInLayer);
     field("countScale", countScale);
     field("scaleToTouch", scaleToTouch);
+    field("scaleInHand", scaleInHand);
     field("collisionCollider", collisionCollider);
 }
 

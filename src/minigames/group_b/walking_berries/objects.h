@@ -38,6 +38,8 @@ public:
     /// Lifts of the sorting order, each by 10.
     int countScale = 0;
     float scaleToTouch = 1;
+    /// The size that it shrinks to on its way, to fit the hand; 0 keeps it as it is.
+    float scaleInHand = 0;
     /// Tapped already.
     bool focus = false;
     Ref<Engine::PolygonCollider> collisionCollider;

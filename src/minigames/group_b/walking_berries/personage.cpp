@@ -13,6 +13,8 @@ constexpr int handsTrack = 1;
 /// How far behind him, and how fast, a thrown object goes.
 constexpr float throwDistance = 5;
 constexpr float throwSeconds = 0.5f;
+/// It tumbles as it goes, in degrees.
+constexpr float throwSpin = 240;
 
 }
 
@@ -145,6 +147,7 @@ void PersonageController::ThrowBerry() {
     Tween::MoveX(thrown, thrown->position().x - throwDistance, throwSeconds)
         .SetEase(Ease::Linear)
         .OnComplete(thrown, [thrown] { thrown->Destroy(); });
+    Tween::LocalRotate(thrown, {0, 0, throwSpin}, throwSeconds, Engine::RotateMode::LocalAdd).SetEase(Ease::Linear);
 }
 
 void PersonageController::Describe(Engine::Fields& field) {
