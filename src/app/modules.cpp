@@ -6,6 +6,7 @@
 #include "framework/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
+#include "minigames/group_b/walking_berries/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -21,6 +22,7 @@ void RegisterModules(Engine::Registry& registry) {
 
     MemoryPairs::Register(registry);
     BigAndSmall::Register(registry);
+    WalkingBerries::Register(registry);
 }
 
 }
