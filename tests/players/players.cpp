@@ -3,11 +3,13 @@
 namespace Drive {
 
 // Each is defined in the file named after its game.
+std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
 
 const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
     // clang-format off
     static const std::map<std::string, std::unique_ptr<Player> (*)()> players{
+        {"MiniGame5", MakeContoursPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
     };
     // clang-format on

@@ -8,6 +8,8 @@ class ContourChoise final : public Engine::Component {
 public:
     static inline Engine::Event<int> OnSelectLevel;
 
+    int ContourIndex() const { return _contourIndex; }
+
     void Describe(Engine::Fields& field) override;
 
 private:

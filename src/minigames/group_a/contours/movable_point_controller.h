@@ -10,6 +10,8 @@ namespace Project::Scripts::MiniGame5::Controllers {
 class MovablePointController final : public Orbek::DragNDrop3SSimple {
 public:
     const Ref<Node>& LineTemplate() const { return lineTemplate; }
+    /// The dots that it may be dropped on now.
+    const std::vector<Target>& Targets() const { return _targetBehaviours; }
     const Ref<Engine::LineRenderer>& CurrentLineRenderer() const { return _currentLineRenderer; }
     /// Both of its ends start at the point's rest position.
     void SetCurrentLine(const Ref<Engine::LineRenderer>& line);
