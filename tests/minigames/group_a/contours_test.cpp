@@ -1,5 +1,6 @@
 #include "drive/game_facts.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "minigames/group_a/contours/contour_choise.h"
 #include "minigames/group_a/contours/last_levels.h"
@@ -110,6 +111,25 @@ INSTANTIATE_TEST_SUITE_P(, EveryContour,
                              return fmt::format("Contour{}From{}{}", test.param.contour, test.param.start,
                                                 test.param.increasing ? "Up" : "Down");
                          });
+
+// Were two dots within twice the point's reach of each other, a drop between them could land on the wrong one.
+TEST_F(Contours, GrowFromThreeDotsToTwelveThatStandApart) {
+    Start();
+    const std::array names{"watermelon", "gift", "house", "boat", "fish", "heart", "apple", "star", "crown", "flower"};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const Ref<Node> copy =
+            Engine::Resources::LoadTemplate(fmt::format("minigames/contours/contour_{}", names[index]));
+        ASSERT_TRUE(copy) << names[index];
+        const ContourController& contour = *copy->Get<ContourController>();
+        const auto& dots = contour.Points();
+        EXPECT_EQ(dots.size(), index + 3) << names[index];
+        const float reach = contour.PointController()->DistanceToSuccessDrop();
+        for (std::size_t a = 0; a < dots.size(); ++a)
+            for (std::size_t b = a + 1; b < dots.size(); ++b)
+                EXPECT_GT(glm::distance(dots[a]->node().localPosition(), dots[b]->node().localPosition()), 2 * reach)
+                    << names[index] << " dots " << a << " and " << b;
+    }
+}
 
 TEST_F(Contours, NoLineIsDrawnUntilTheStartIsChosen) {
     Start("MiniGame5");
