@@ -161,9 +161,14 @@ TEST_F(Contours, NoLineIsDrawnUntilTheStartIsChosen) {
 TEST_F(Contours, ThePictureGrowsInAMomentAndTheListCountsTheContour) {
     Start("MiniGame5");
     ContourController& contour = Choose(0);
-    for (const int dot : {0, 1, 2, 0}) DropOn(contour, dot);
-    // The last drop was let go 0.8 s ago, and the picture has had 0.7 s of that to grow.
-    EXPECT_FLOAT_EQ(contour.CharacterTransform()->localScale().x, 1);
+    for (const int dot : {0, 1, 2}) DropOn(contour, dot);
+    const Ref<Node> picture = contour.CharacterTransform();
+    EXPECT_EQ(picture->localScale().x, 0);
+    Drag(contour.PointController(), contour.Points()[0], 0.6f);
+    Wait(0.35f);
+    EXPECT_THAT(picture->localScale().x, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.999f)));
+    Wait(0.45f);
+    EXPECT_FLOAT_EQ(picture->localScale().x, 1);
 
     WaitUntil([] { return Shown("Games"); }, 20);
     Wait(1);
