@@ -93,11 +93,11 @@ void MiniGame5MissionManager::LoadLevel() {
 void MiniGame5MissionManager::PopUp() {
     Tween popUp = Tween::Sequence();
     for (const Ref<TargetPoint>& dot : _contourController->Points()) {
-        popUp.Append(Tween::DelayedCall(PlaySoundDuration, Clock::Real, this,
-                                        [] { AudioController::PlaySound("bubble", Zelk::StreamGroup::FX); }));
-        popUp.Join(Tween::Scale(dot->pointTransform, 1, ScalePointDuration)
-                       .SetEase(Ease::OutBounce)
-                       .SetDelay(ScalePointDuration));
+        popUp.Insert(0, Tween::DelayedCall(PlaySoundDuration, Clock::Real, this,
+                                           [] { AudioController::PlaySound("bubble", Zelk::StreamGroup::FX); }));
+        popUp.Insert(0, Tween::Scale(dot->pointTransform, 1, ScalePointDuration)
+                            .SetEase(Ease::OutBounce)
+                            .SetDelay(ScalePointDuration));
     }
     popUp.OnComplete(this, &MiniGame5MissionManager::Ready);
 }
