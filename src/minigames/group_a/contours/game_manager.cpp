@@ -38,6 +38,23 @@ void MiniGame5Helper::StopTip() {
     if (const auto tutorial = std::exchange(_fingerTutorial, nullptr)) tutorial->Stop();
 }
 
+void MiniGame5Onlookers::Describe(Engine::Fields& field) {
+    field("friends", friends);
+    field("cheers", cheers);
+    field("rest", rest);
+}
+
+void MiniGame5Onlookers::OnEnable() {
+    Listen(MiniGame5MissionManager::MissionComplete, &MiniGame5Onlookers::Cheer);
+}
+
+void MiniGame5Onlookers::Cheer() {
+    for (std::size_t i = 0; i < friends.size() && i < cheers.size(); ++i) {
+        friends[i]->state().SetAnimation(0, cheers[i], false);
+        friends[i]->state().AddAnimation(0, rest, true);
+    }
+}
+
 void MiniGame5Manager::Describe(Engine::Fields& field) {
     field("winPanel", winPanel);
     field("missionManager", missionManager);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "toolkit/effects/background_sound.h"
 #include "toolkit/finger/finger_tutorial.h"
 #include "toolkit/timers_hints/helper_item.h"
@@ -48,6 +49,20 @@ private:
 
     Ref<MiniGame5MissionManager> _missionManager;
     std::shared_ptr<FingerTutorial> _fingerTutorial;
+};
+
+/// The friends who watch the drawing, and cheer when the picture is out.
+class MiniGame5Onlookers final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& field) override;
+
+private:
+    void OnEnable() override;
+    void Cheer();
+
+    std::vector<Ref<Engine::SkeletonAnimation>> friends;
+    std::vector<std::string> cheers;
+    std::string rest = "Idle1";
 };
 
 /// Ends the game once the picture is out, with every star.

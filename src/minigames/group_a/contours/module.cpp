@@ -8,5 +8,5 @@ void Contours::Register(Engine::Registry& registry) {
     using namespace Project::Scripts::MiniGame5;
     using namespace Project::Scripts::MiniGame5::Controllers;
     registry.Add<ContourChoise, MiniGame5MissionManager, MiniGame5Manager, MiniGame5Helper, MiniGame5BackgroundSound,
-                 ContourController, TargetPoint, MovablePointController>();
+                 MiniGame5Onlookers, ContourController, TargetPoint, MovablePointController>();
 }
