@@ -1,3 +1,4 @@
+#include "audio/audio_controller.h"
 #include "drive/game_facts.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/resources.h"
@@ -203,6 +204,8 @@ TEST_F(Contours, BackGoesToTheChooserAndThenToTheListButAReplaySkipsIt) {
     WaitUntil([] { return !Shown("Replay"); }, 5);
     EXPECT_EQ(Ready().Points().size(), 4u);
     EXPECT_TRUE(All<ContourChoise>().empty());
+    // The scene that was left stops its tune, and that must not silence the new one.
+    EXPECT_TRUE(AudioController::IsSoundPlaying("music3"));
 }
 
 TEST(LastContours, KeepTheLastThreeAndPickAnother) {
