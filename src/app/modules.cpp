@@ -4,6 +4,7 @@
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
@@ -18,6 +19,7 @@ void RegisterModules(Engine::Registry& registry) {
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
 
+    Labyrinth::Register(registry);
     MemoryPairs::Register(registry);
 }
 
