@@ -11,12 +11,13 @@ class UIPanel;
 /// Each catch fills an icon, and the last one ends the game.
 class LabyrinthController final : public BaseController {
 public:
-    using Move = Vec3;
+    /// A handler of `OnMove`, given a world position.
+    using Move = Engine::Delegate<Vec3>;
 
     /// The last one created.
     static inline LabyrinthController* Instance = nullptr;
     /// Pimlo is to walk to a world position.
-    static inline Engine::Event<Move> OnMove;
+    static inline Engine::Event<Vec3> OnMove;
     static inline Engine::Event<> DisableMoving;
 
     void Release() override;

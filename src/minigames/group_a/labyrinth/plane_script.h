@@ -6,9 +6,10 @@
 /// A floor tile: a touch sends Pimlo there.
 class PlaneScript final : public Engine::Component {
 public:
-    using Click = Vec3;
+    /// A handler of `OnClick`, given the tile's world position.
+    using Click = Engine::Delegate<Vec3>;
 
-    static inline Engine::Event<Click> OnClick;
+    static inline Engine::Event<Vec3> OnClick;
 
 private:
     void OnCreate() override { c_transform = &node(); }
