@@ -136,7 +136,8 @@ TEST_F(Labyrinth, PimloReachesATileInAThirdOfASecondAndFacesTheWayHeGoes) {
         bool facesRight;
     };
     // Beyond the ends he turns round to face the middle, and from there walks on facing forwards.
-    const std::vector<Step> steps{{4, true}, {7.2f, false}, {4, false}, {-7.2f, true}, {-4, true}, {-5.6f, true}};
+    const std::vector<Step> steps{{3.875f, true},  {6.975f, false}, {3.875f, false},
+                                  {-6.975f, true}, {-3.875f, true}, {-5.425f, true}};
     for (const auto& [tile, facesRight] : steps) {
         Ref<Node> stone;
         for (const auto& each : All<PlaneScript>())
