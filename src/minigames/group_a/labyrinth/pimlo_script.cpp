@@ -4,6 +4,8 @@
 #include "minigames/group_a/labyrinth/labyrinth_controller.h"
 #include "minigames/group_a/labyrinth/plane_script.h"
 
+using Labyrinth::NameOf;
+
 namespace {
 
 constexpr float walkSeconds = 0.3f;

@@ -1,5 +1,7 @@
 #include "minigames/group_a/labyrinth/platform_script.h"
 
+using Labyrinth::NameOf;
+
 namespace {
 
 bool Is(const std::string& name, Animations animation) {
