@@ -37,6 +37,7 @@ void LabyrinthController::OnDestroy() {
 void LabyrinthController::Andere() {
     Tween::DelayedCall(1, Clock::Real, this, [this] {
         StartRoutine(SpawnBatch());
+        twnSpawnBerry.Kill(); // Started over, the game drops berries at one pace still.
         twnSpawnBerry =
             Tween::DelayedCall(spawnInterval, Clock::Real, this, &LabyrinthController::Spawn).SetLoops(Tween::endless);
         OnMove(placeStart->position());
