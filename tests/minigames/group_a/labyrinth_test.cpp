@@ -175,3 +175,32 @@ TEST_F(Labyrinth, PlanksTipBerriesOffUnlessFrozenToTheRight) {
 }
 
 }
+
+namespace {
+
+TEST_F(Labyrinth, AfterTheWinNoBerriesComeUntilReleaseStartsOver) {
+    TakeTheBasketAway();
+    auto& game = *LabyrinthController::Instance;
+    Wait(2);
+    for (int i = 0; i < game.icons(); ++i) game.Repeat(true);
+    ASSERT_TRUE(game.isWon());
+    std::set<Ref<BerryScript>> seen;
+    const auto newcomers = [&] {
+        int count = 0;
+        for (const auto& berry : All<BerryScript>()) count += seen.insert(berry).second;
+        return count;
+    };
+    Wait(1);
+    newcomers();
+    for (int step = 0; step < 80; ++step, Wait(0.1f)) EXPECT_EQ(newcomers(), 0) << "after the win";
+
+    game.Release();
+    EXPECT_FALSE(game.isWon());
+    Wait(0.4f);
+    EXPECT_EQ(NodeAt("Icons/1/Fill")->Get<Engine::Image>()->fillAmount, 0);
+    WaitUntil([&] { return newcomers() > 0; }, 1.6f);
+    game.Repeat(true);
+    EXPECT_EQ(game.catches(), 1);
+}
+
+}
