@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
+#include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/walking_berries/module.h"
@@ -22,6 +23,7 @@ void RegisterModules(Engine::Registry& registry) {
     Shell::Register(registry);
 
     Contours::Register(registry);
+    Labyrinth::Register(registry);
     MemoryPairs::Register(registry);
     BigAndSmall::Register(registry);
     WalkingBerries::Register(registry);
