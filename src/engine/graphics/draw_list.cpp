@@ -151,6 +151,7 @@ DrawList::Command& DrawList::Append(Command::Kind kind, const Rect& bounds) {
 }
 
 DrawList::Command& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
+    if (texture) texture->MarkDrawn();
     // A shape may join an earlier batch as long as it overlaps nothing that it would pass under.
     for (std::size_t back = 1; back <= std::min(used, batchesPassed); ++back) {
         Command& earlier = commands_[used - back];

@@ -1,5 +1,7 @@
 #include "engine/graphics/texture.h"
 
+#include "engine/core/time.h"
+
 namespace Engine {
 namespace {
 
@@ -34,6 +36,14 @@ Bitmap& Texture::EditPixels() {
     return *pixels_;
 }
 
+void Texture::MarkDrawn() const {
+    lastDrawn = Time::frame();
+}
+
+bool Texture::isResident() const {
+    return Time::frame() - lastDrawn <= residentFrames;
+}
+
 const std::vector<const Texture*>& Texture::All() {
     return Living();
 }
@@ -41,6 +51,7 @@ const std::vector<const Texture*>& Texture::All() {
 std::size_t Texture::TotalBytes() {
     std::size_t total = 0;
     for (const Texture* texture : Living()) {
+        if (!texture->isResident()) continue;
         const std::size_t bytes = std::size_t(texture->width()) * texture->height() * sizeof(Pixel);
         total += texture->hasReductions() ? bytes + bytes / 4 + bytes / 16 : bytes;
     }

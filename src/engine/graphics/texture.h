@@ -35,8 +35,15 @@ public:
     /// Atlas pages are also kept at a half and a quarter of their size, so that small sprites stay smooth.
     bool hasReductions() const { return bool(decode); }
 
+    /// A frame's draw list names its textures. Those not drawn for a while leave the GPU, so that what a scene
+    /// keeps hidden (other levels, a panel for the end) costs no video memory until it is shown.
+    void MarkDrawn() const;
+    /// Drawn in the last `residentFrames` frames, and so on the GPU, or about to be.
+    bool isResident() const;
+    static constexpr std::int64_t residentFrames = 120;
+
     static const std::vector<const Texture*>& All();
-    /// What all textures take on the GPU, uploaded or not.
+    /// What the resident textures take on the GPU.
     static std::size_t TotalBytes();
 
 private:
@@ -44,6 +51,7 @@ private:
     std::function<Bitmap()> decode;
     mutable std::optional<Bitmap> pixels_;
     int revision_ = 0;
+    mutable std::int64_t lastDrawn = -residentFrames - 1;
 };
 
 }

@@ -131,7 +131,7 @@ void Window::WaitForEvents(float seconds) {
 }
 
 void Window::Present(const DrawList& list) {
-    parts->painter.UploadAll();
+    parts->painter.UploadResident();
     parts->painter.Paint(list);
     SDL_RenderPresent(parts->renderer.get());
 }

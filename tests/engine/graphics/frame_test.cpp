@@ -151,15 +151,23 @@ TEST_F(Frames, LinesFollowTheirNodeAndLightsTheirIntensity) {
     EXPECT_GT(ColorAt({0.8f, 2}).g, dim + 0.1f);
 }
 
-TEST_F(Frames, AnAtlasIsSharedAndGoesWithItsLastSprite) {
-    Show("- {name: A, SpriteRenderer: {sprite: t/Square}}");
-    Asset<Sprite> flag = Resources::Load<Sprite>("t/Flag");
+TEST_F(Frames, AnAtlasIsSharedCountsWhileItIsDrawnAndGoesWithItsLastSprite) {
+    Show("- {name: A, SpriteRenderer: {sprite: t/Square}, children: [{name: B, active: false, SpriteRenderer: {sprite: "
+         "t/Flag}}]}");
     EXPECT_EQ(Texture::All().size(), 1u);
-    Show("");
-    RunFrames();
+    EXPECT_EQ(Texture::TotalBytes(), 0u); // Nothing is drawn yet.
+    Picture();
     EXPECT_GT(Texture::TotalBytes(), 0u);
-    flag = nullptr;
+
+    Asset<Sprite> flag = Resources::Load<Sprite>("t/Flag");
+    Show("");
+    RunFrames(Texture::residentFrames);
+    EXPECT_GT(Texture::TotalBytes(), 0u);
+    RunFrames(2);
     EXPECT_EQ(Texture::TotalBytes(), 0u);
+    EXPECT_EQ(Texture::All().size(), 1u);
+    flag = nullptr;
+    EXPECT_TRUE(Texture::All().empty());
 }
 
 TEST_F(Frames, AMisspeltSpriteOrLayerNamesItsPlace) {

@@ -74,13 +74,15 @@ SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
     return copy.texture.get();
 }
 
-void GpuTextures::UploadAll() {
+void GpuTextures::UploadResident() {
     DropUnused();
-    for (const Texture* texture : Texture::All()) UpToDate(*texture);
+    for (const Texture* texture : Texture::All())
+        if (texture->isResident()) UpToDate(*texture);
 }
 
 GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture) {
     Copy& copy = copies[texture.handle()];
+    copy.source = &texture;
     if (copy.revision != texture.revision()) {
         copy.revision = texture.revision();
         Guarded([&] { Upload(texture, copy); });
@@ -89,7 +91,10 @@ GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture) {
 }
 
 void GpuTextures::DropUnused() {
-    std::erase_if(copies, [](const auto& entry) { return !entry.first.isAlive(); });
+    std::erase_if(copies, [](const auto& entry) {
+        const Ref<const Texture>& texture = entry.second.source;
+        return !texture || !texture->isResident();
+    });
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {

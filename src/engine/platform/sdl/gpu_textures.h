@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/graphics/texture.h"
 
 #include <SDL.h>
@@ -26,11 +27,14 @@ public:
     /// Uploads the texture if it is new or has changed. Null, and logged once, when that fails.
     /// `shrinkage` is the most texture pixels, lengthwise, that will fall on one of the screen.
     SDL_Texture* Get(const Texture& texture, float shrinkage);
-    void UploadAll();
+    /// Brings the GPU's copies of the textures drawn lately up to date.
+    void UploadResident();
+    /// Lets go of the copies of textures that are gone or have not been drawn for a while.
     void DropUnused();
 
 private:
     struct Copy {
+        Ref<const Texture> source;
         GpuTexture texture;
         Size size{0};
         int revision = -1;

@@ -10,7 +10,7 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer(renderer), textures(renderer) {}
 
-    void UploadAll() { textures.UploadAll(); }
+    void UploadResident() { textures.UploadResident(); }
     /// Onto the window, unless a target is given.
     void Paint(const DrawList& list, SDL_Texture* target = nullptr);
     Bitmap Capture(const DrawList& list);
