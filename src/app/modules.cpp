@@ -4,7 +4,9 @@
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
+#include "minigames/group_b/sticker_puzzles/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -18,7 +20,9 @@ void RegisterModules(Engine::Registry& registry) {
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
 
+    AnimationTables::Register(registry);
     MemoryPairs::Register(registry);
+    StickerPuzzles::Register(registry);
 }
 
 }
