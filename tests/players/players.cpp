@@ -4,10 +4,12 @@ namespace Drive {
 
 // Each is defined in the file named after its game.
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
+std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
 
 const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
     // clang-format off
     static const std::map<std::string, std::unique_ptr<Player> (*)()> players{
+        {"MiniGame1", MakeStickerPuzzlesPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
     };
     // clang-format on
