@@ -1,0 +1,165 @@
+#include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "minigames/group_b/sticker_puzzles/select_puzzle_controller.h"
+#include "minigames/group_b/sticker_puzzles/sight_controller.h"
+#include "minigames/group_b/sticker_puzzles/sticker_controller.h"
+#include "minigames/group_b/sticker_puzzles/sticker_list.h"
+#include "minigames/group_b/sticker_puzzles/story_controller.h"
+#include "shell/end_panel/ui_panel.h"
+#include "support/game/game_test.h"
+#include "toolkit/pelkor_objects/bttn_controller.h"
+
+using namespace Pelkor::MiniGame1;
+
+namespace {
+
+class StickerPuzzles : public Testing::GameTest {
+protected:
+    /// Chooses the first puzzle and waits for its list to come down.
+    void StartPuzzle() {
+        Start("MiniGame1");
+        WaitUntil([] { return Engine::World::FindNode("Button 0") && NodeAt("Button 0")->localScale().x > 0.99f; });
+        awayY = NodeAt("Sticker Panel")->position().y;
+        Tap(NodeAt("Button 0"));
+        WaitUntil([] { return std::abs(NodeAt("Sticker Panel")->position().y) < 0.01f; });
+    }
+
+    /// Where the list waits while it is not needed.
+    float awayY = 0;
+
+    static Ref<StickerBttnController> Button(int sticker) {
+        for (const auto& button : All<StickerBttnController>())
+            if (button->stickersName == Pelkor::StickersName(sticker)) return button;
+        return nullptr;
+    }
+    static Ref<StickerController> Shadow(int sticker) {
+        for (const auto& shadow : All<StickerController>())
+            if (shadow->stickersName == Pelkor::StickersName(sticker)) return shadow;
+        return nullptr;
+    }
+    /// Where the runner's commands would touch it: they count from the top.
+    static Vec2 FromTop(const Drive::Spot& spot) {
+        return {spot.pixels().x, static_cast<float>(Engine::Screen::size().y) - spot.pixels().y};
+    }
+    static bool IsPlaced(int sticker) { return Shadow(sticker)->figure()->node().isActive(); }
+
+    void Place(int sticker) {
+        Drag(Button(sticker), Shadow(sticker), 0.6f);
+        Wait(0.3f);
+    }
+};
+
+TEST_F(StickerPuzzles, AWrongDropSwimsBackInHalfASecondAndNothingCanBeLiftedMeanwhile) {
+    StartPuzzle();
+    Drag(Button(0), Shadow(1), 0.6f);
+    EXPECT_FALSE(Pelkor::BttnController::CanDrag);
+    EXPECT_FALSE(IsPlaced(0));
+    EXPECT_FALSE(IsPlaced(1));
+    EXPECT_TRUE(Shadow(1)->node().Get<Engine::SpriteRenderer>()->isEnabled());
+
+    Drag(Button(1), Shadow(1), 0.2f); // during the way back
+    EXPECT_FALSE(IsPlaced(1));
+    EXPECT_NEAR(WaitUntil([] { return Pelkor::BttnController::CanDrag; }), 0.3f, 0.1f);
+    EXPECT_EQ(SightController::Instance->node().position(), Vec3(100, 100, 0));
+    EXPECT_TRUE(Button(0)->node().isActive());
+    EXPECT_TRUE(Button(0)->ico->isEnabled());
+
+    Place(1);
+    EXPECT_TRUE(IsPlaced(1));
+    EXPECT_EQ(Count("star bell 1"), 1);
+}
+
+TEST_F(StickerPuzzles, NearWhereItWasLiftedTheButtonStaysAndFartherOffItGivesUpItsRow) {
+    StartPuzzle();
+    const auto first = Button(0);
+    const Vec2 start = FromTop(Button(0));
+    const float below = FromTop(Button(1)).y;
+    Do(fmt::format("down {} {}; wait 0.2; move {} {}; wait 0.2", start.x, start.y, start.x - 10, start.y));
+    EXPECT_TRUE(first->node().isActive());
+    EXPECT_TRUE(first->ico->isEnabled());
+    EXPECT_LT(SightController::Instance->node().position().x, 50);
+
+    Do(fmt::format("move {} {}; wait 0.3", start.x - 400, start.y));
+    EXPECT_FALSE(first->node().isActive());
+    Wait(0.3f);
+    EXPECT_LT(FromTop(Button(1)).y, below - 50); // the next one moves up into its place
+    Do("up; wait 1");
+    EXPECT_TRUE(first->node().isActive());
+}
+
+TEST_F(StickerPuzzles, HoldingStillForSixSecondsPulsesTheShadowUntilTheFingerLifts) {
+    StartPuzzle();
+    const Vec2 start = FromTop(Button(2));
+    const Ref<Node> shadow = Shadow(2)->node();
+    Do(fmt::format("down {} {}; wait 5.8", start.x, start.y));
+    EXPECT_FLOAT_EQ(shadow->localScale().x, 0.8f);
+
+    float smallest = 1, largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Wait(1.f / 60);
+        smallest = std::min(smallest, shadow->localScale().x);
+        largest = std::max(largest, shadow->localScale().x);
+    }
+    EXPECT_NEAR(smallest, 0.75f, 0.01f);
+    EXPECT_NEAR(largest, 0.8f, 0.01f);
+    EXPECT_GE(smallest, 0.75f - 1e-4f);
+
+    Do("up; wait 0.1");
+    EXPECT_FLOAT_EQ(shadow->localScale().x, 0.8f);
+    Wait(1);
+    EXPECT_FLOAT_EQ(shadow->localScale().x, 0.8f);
+}
+
+TEST_F(StickerPuzzles, TheLastStickerSendsTheListAwayAndTheStoryOpensThePanelNineSecondsLater) {
+    StartPuzzle();
+    int reports = 0;
+    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    for (const int sticker : {3, 0, 2}) Place(sticker);
+    Drag(Button(1), Shadow(1), 0.6f);
+    for (const int bell : {1, 2, 3, 4}) EXPECT_EQ(Count(fmt::format("star bell {}", bell)), 1);
+    EXPECT_EQ(Count("star bell 5"), 0);
+
+    EXPECT_NEAR(WaitUntil([&] { return NodeAt("Sticker Panel")->position().y > awayY - 0.01f; }), 1, 0.05f);
+    EXPECT_NEAR(WaitUntil([&] { return reports == 1; }), 8, 0.05f);
+    EXPECT_EQ(Engine::Preferences::GetInt("Story0"), 1);
+    const auto panel = The<UIPanel>();
+    EXPECT_FALSE(panel->isShown());
+    Wait(0.95f);
+    EXPECT_FALSE(panel->isShown());
+    WaitUntil([&] { return panel->isShown(); }, 1);
+}
+
+TEST_F(StickerPuzzles, AReplaySkipsTheChooserAndBackInsideAPuzzleBringsItBack) {
+    StartPuzzle();
+    Do("key escape");
+    WaitForScene("Levels");
+    Do("goto MiniGame1; wait 0.5");
+    EXPECT_FALSE(Engine::World::FindNode("Chooser"));
+    EXPECT_TRUE(NodeAt("Puzzle 1/Picture")->isActive());
+
+    Tap(NodeAt("Back"));
+    WaitUntil([] {
+        return SelectPuzzleController::_savedPuzzle == Pelkor::PuzzlesName::None && sceneName() == "MiniGame1" &&
+               Engine::World::FindNode("Chooser");
+    });
+    Wait(1);
+    EXPECT_TRUE(NodeAt("Chooser")->isActive());
+
+    Tap(NodeAt("Back"));
+    WaitForScene("Levels");
+}
+
+TEST_F(StickerPuzzles, LeavingDuringAWayBackDoesNotKeepTheStickersInTheListNextTime) {
+    StartPuzzle();
+    Drag(Button(0), Shadow(1), 0.6f);
+    ASSERT_FALSE(Pelkor::BttnController::CanDrag);
+    Do("key escape");
+    WaitForScene("Levels");
+
+    Do("goto MiniGame1");
+    WaitUntil([] { return std::abs(NodeAt("Sticker Panel")->position().y) < 0.01f; });
+    Place(0);
+    EXPECT_TRUE(IsPlaced(0));
+}
+
+}
