@@ -1,4 +1,5 @@
 #include "drive/player.h"
+#include "engine/physics/collider.h"
 #include "minigames/group_b/sticker_puzzles/puzzle_controller.h"
 #include "minigames/group_b/sticker_puzzles/sticker_controller.h"
 #include "minigames/group_b/sticker_puzzles/sticker_list.h"
@@ -13,7 +14,7 @@ using namespace Pelkor::MiniGame1;
 /// Chooses the puzzle of its level, then drags each sticker from the list onto its own shadow.
 class StickerPuzzlesPlayer final : public Player {
 public:
-    int levelCount() const override { return 1; }
+    int levelCount() const override { return 2; }
 
 private:
     void TakeTurn() override {
@@ -26,14 +27,21 @@ private:
             All<StickerBttnController>([](StickerBttnController& button) { return button.ico->isEnabled(); });
         const auto shadows =
             All<StickerController>([](StickerController& shadow) { return !shadow.figure()->node().isActive(); });
-        if (waiting.empty() || shadows.empty() ||
-            !std::ranges::all_of(waiting, [](const Spot& b) { return b.isOnScreen(); }))
-            return;
+        if (waiting.empty() || shadows.empty()) return;
 
-        const auto& button = waiting.front();
+        // The topmost button left is always in sight; those further down may be scrolled away.
+        const auto& button =
+            *std::ranges::max_element(waiting, {}, [](const auto& each) { return Spot(each).pixels().y; });
+        if (!Spot(button).isOnScreen()) return;
         const auto own = std::ranges::find(shadows, button->stickersName, &StickerController::stickersName);
         if (own == shadows.end()) return;
-        Drag(button, Blunders() ? Spot(AnyOf(shadows)) : Spot(*own), 0.8f);
+        Drag(button, Middle(Blunders() ? AnyOf(shadows) : *own), 0.8f);
+    }
+
+    /// A figure stands on its node, and its shadow takes touches higher up.
+    static Spot Middle(const Ref<StickerController>& shadow) {
+        const auto collider = shadow->node().Get<Engine::Collider>();
+        return collider ? Spot(collider->bounds().center()) : Spot(shadow);
     }
 
     /// Taps the puzzle's picture in the chooser, once it has grown in.
