@@ -14,7 +14,7 @@ using namespace Pelkor::MiniGame1;
 /// Chooses the puzzle of its level, then drags each sticker from the list onto its own shadow.
 class StickerPuzzlesPlayer final : public Player {
 public:
-    int levelCount() const override { return 9; }
+    int levelCount() const override { return 10; }
 
 private:
     void TakeTurn() override {
