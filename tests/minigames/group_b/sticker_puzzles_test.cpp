@@ -1,9 +1,12 @@
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "minigames/group_b/sticker_puzzles/mini_game1_controller.h"
 #include "minigames/group_b/sticker_puzzles/select_puzzle_controller.h"
 #include "minigames/group_b/sticker_puzzles/sight_controller.h"
 #include "minigames/group_b/sticker_puzzles/sticker_controller.h"
 #include "minigames/group_b/sticker_puzzles/sticker_list.h"
+#include "minigames/group_b/sticker_puzzles/stories.h"
 #include "minigames/group_b/sticker_puzzles/story_controller.h"
 #include "shell/end_panel/ui_panel.h"
 #include "support/game/game_test.h"
@@ -13,14 +16,15 @@ using namespace Pelkor::MiniGame1;
 
 namespace {
 
-class StickerPuzzles : public Testing::GameTest {
+class StickerPuzzlesTest : public Testing::GameTest {
 protected:
     /// Chooses the first puzzle and waits for its list to come down.
-    void StartPuzzle() {
+    void StartPuzzle(int index = 0) {
         Start("MiniGame1");
-        WaitUntil([] { return Engine::World::FindNode("Button 0") && NodeAt("Button 0")->localScale().x > 0.99f; });
+        const std::string button = fmt::format("Button {}", index);
+        WaitUntil([&] { return Engine::World::FindNode(button) && NodeAt(button)->localScale().x > 0.99f; });
         awayY = NodeAt("Sticker Panel")->position().y;
-        Tap(NodeAt("Button 0"));
+        Tap(NodeAt(button));
         WaitUntil([] { return std::abs(NodeAt("Sticker Panel")->position().y) < 0.01f; });
     }
 
@@ -43,11 +47,26 @@ protected:
     }
     static bool IsPlaced(int sticker) { return Shadow(sticker)->figure()->node().isActive(); }
 
+    /// Drags every sticker onto its shadow, the topmost button first: it is always in sight.
+    void PlaceAll() {
+        for (std::size_t left = All<StickerBttnController>().size(); left > 0; --left) {
+            auto buttons = All<StickerBttnController>();
+            const auto top =
+                *std::ranges::max_element(buttons, {}, [](const auto& b) { return Drive::Spot(b).pixels().y; });
+            const int sticker = static_cast<int>(top->stickersName);
+            Drag(top, Drive::Spot(Shadow(sticker)->node().Get<Engine::Collider>()->bounds().center()), 0.6f);
+            Wait(0.3f);
+            EXPECT_TRUE(IsPlaced(sticker)) << sticker;
+        }
+    }
+
     void Place(int sticker) {
         Drag(Button(sticker), Shadow(sticker), 0.6f);
         Wait(0.3f);
     }
 };
+
+using StickerPuzzles = StickerPuzzlesTest;
 
 TEST_F(StickerPuzzles, AWrongDropSwimsBackInHalfASecondAndNothingCanBeLiftedMeanwhile) {
     StartPuzzle();
@@ -160,6 +179,114 @@ TEST_F(StickerPuzzles, LeavingDuringAWayBackDoesNotKeepTheStickersInTheListNextT
     WaitUntil([] { return std::abs(NodeAt("Sticker Panel")->position().y) < 0.01f; });
     Place(0);
     EXPECT_TRUE(IsPlaced(0));
+}
+
+}
+
+namespace {
+
+struct Ending {
+    int puzzle;
+    /// From the story's start to its report: the scheduling step's delay, and whatever comes before that step.
+    float seconds;
+};
+
+class EveryPuzzle : public StickerPuzzlesTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EveryPuzzle, IsFinishedByDragsAndItsStoryReportsOnTimeAndMarksIt) {
+    const Ending ending = GetParam();
+    const std::string key = fmt::format("Story{}", ending.puzzle - 1);
+    bool started = false;
+    int reports = 0;
+    MiniGame1Controller::onPlayFinalAnimation.Add(Engine::unowned, [&started] { started = true; });
+    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+
+    StartPuzzle(ending.puzzle - 1);
+    EXPECT_EQ(Engine::Preferences::GetInt(key), 0);
+    PlaceAll();
+
+    WaitUntil([&] { return started; }, 3);
+    EXPECT_NEAR(WaitUntil([&] { return reports > 0; }, 15), ending.seconds, 0.1f);
+    const auto panel = The<UIPanel>();
+    EXPECT_FALSE(panel->isShown());
+    WaitUntil([&] { return panel->isShown(); }, 1.3f);
+    WaitUntil([&] { return Engine::Preferences::GetInt(key) == 1; }, 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPuzzle,
+                         testing::Values(Ending{1, 8}, Ending{2, 3}, Ending{3, 2.65f}, Ending{4, 6}, Ending{5, 4},
+                                         Ending{6, 2.5f}, Ending{7, 1 + 8}, Ending{8, 4}, Ending{9, 2 + 3.5f},
+                                         Ending{10, 3}),
+                         [](const auto& test) { return fmt::format("Puzzle{}", test.param.puzzle); });
+
+}
+
+namespace {
+
+using StickerStories = StickerPuzzlesTest;
+
+TEST_F(StickerStories, TheVolleyballGoesFromZumlotToWennaPimloDorraAndBack) {
+    StartPuzzle(2);
+    PlaceAll();
+    const auto ball = NodeAt("Puzzle 3/Picture/Story")->Find("Ball");
+    std::vector<std::string> visits;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Wait(1.f / 60);
+        for (const char* point : {"Point_Wenna", "Point_Pimlo", "Point_Dorra", "Point_Zumla"}) {
+            const bool there = glm::distance(Vec2(ball->position()), Vec2(NodeAt(point)->position())) < 0.05f;
+            if (there && (visits.empty() || visits.back() != point)) visits.emplace_back(point);
+        }
+    }
+    // Zumlot serves, and catches it at the end.
+    EXPECT_THAT(visits,
+                testing::ElementsAre("Point_Zumla", "Point_Wenna", "Point_Pimlo", "Point_Dorra", "Point_Zumla"));
+    EXPECT_FALSE(ball->isActive());
+}
+
+TEST_F(StickerStories, TheTrainGoesRoundTwiceAndReportsEachTime) {
+    int reports = 0;
+    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    StartPuzzle(6);
+    PlaceAll();
+    Wait(25);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(Count("PlayerPrefs updated!"), 2);
+}
+
+TEST_F(StickerStories, EachFishLeapsOnceFromTheBarrel) {
+    StartPuzzle(8);
+    PlaceAll();
+    Wait(8);
+    for (const char* fish : {"Fish 1", "Fish 2", "Fish 3"}) {
+        EXPECT_TRUE(NodeAt(fish)->isActive()) << fish;
+        EXPECT_FALSE(NodeAt(fish)->Get<FishController>()->isJumped) << fish;
+    }
+}
+
+TEST_F(StickerStories, ATapOnAPlacedStickerReplaysTheEndOnlyWhenTheStoryPlaysItTogether) {
+    int reports = 0;
+    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    StartPuzzle(3);
+    const auto story = NodeAt("Puzzle 4/Picture/Story")->Get<StoryController>();
+    story->isFinalIdleToGether = true;
+    PlaceAll();
+    Wait(1);
+    Tap(Shadow(0)); // before the end: nothing
+    WaitUntil([&] { return story->isCompleteFinalIdle; }, 10);
+    EXPECT_EQ(reports, 1);
+
+    Tap(Shadow(0));
+    Wait(0.2f);
+    EXPECT_FALSE(story->isCompleteFinalIdle);
+    EXPECT_NEAR(WaitUntil([&] { return reports == 2; }, 10), 6, 0.3f);
+
+    // Played apart, a tap only sets that figure going again.
+    story->isFinalIdleToGether = false;
+    Tap(Shadow(1));
+    Wait(0.1f);
+    EXPECT_EQ(Shadow(1)->figure()->animationName(), "Happy2");
+    Wait(8);
+    EXPECT_EQ(reports, 2);
 }
 
 }
