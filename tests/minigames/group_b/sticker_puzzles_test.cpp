@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -168,12 +169,14 @@ TEST_F(StickerPuzzles, AReplaySkipsTheChooserAndBackInsideAPuzzleBringsItBack) {
     WaitForScene("Levels");
 }
 
-TEST_F(StickerPuzzles, LeavingDuringAWayBackDoesNotKeepTheStickersInTheListNextTime) {
+TEST_F(StickerPuzzles, LeavingDuringAWayBackKeepsNeitherTheStickersInTheListNorMultiTouchOff) {
     StartPuzzle();
     Drag(Button(0), Shadow(1), 0.6f);
     ASSERT_FALSE(Pelkor::BttnController::CanDrag);
+    EXPECT_FALSE(Engine::Input::multiTouch());
     Do("key escape");
     WaitForScene("Levels");
+    EXPECT_TRUE(Engine::Input::multiTouch()); // the other games keep theirs
 
     Do("goto MiniGame1");
     WaitUntil([] { return std::abs(NodeAt("Sticker Panel")->position().y) < 0.01f; });

@@ -38,7 +38,13 @@ void MiniGame1Controller::OnEnable() {
 
 void MiniGame1Controller::OnStart() {
     _startPosPanelStickers = panelStickers->position();
+    multiTouchBefore = Engine::Input::multiTouch();
     Engine::Input::SetMultiTouch(false);
+}
+
+void MiniGame1Controller::OnDestroy() {
+    // Only this scene goes without multi-touch.
+    Engine::Input::SetMultiTouch(multiTouchBefore);
 }
 
 void MiniGame1Controller::SelectedPuzzle(PuzzlesName name) {

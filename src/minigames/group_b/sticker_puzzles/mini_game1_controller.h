@@ -36,6 +36,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void SelectedPuzzle(PuzzlesName name);
     void DecrementElements();
@@ -46,6 +47,7 @@ private:
     Ref<UIPanel> _panelGameEnd;
     int _findedElements = 0;
     Vec3 _startPosPanelStickers{0};
+    bool multiTouchBefore = true;
 };
 
 }
