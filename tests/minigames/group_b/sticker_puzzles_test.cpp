@@ -293,3 +293,24 @@ TEST_F(StickerStories, ATapOnAPlacedStickerReplaysTheEndOnlyWhenTheStoryPlaysItT
 }
 
 }
+
+namespace {
+
+/// A table that names one animation twice chains from the wrong entry; one that names a missing one plays nothing.
+TEST_F(StickerStories, EveryFiguresTableNamesAnimationsOfItsOwnOnceEach) {
+    Start("MiniGame1");
+    const auto tables = NodeAt("Puzzles")->GetAllInChildren<Animation2Controller>(Engine::Inactive::Include);
+    EXPECT_EQ(tables.size(), 47u); // every sticker of the ten puzzles
+    for (const auto& table : tables) {
+        std::set<std::string> seen;
+        for (const AnimationsList& entry : table->animations) {
+            const std::string where = fmt::format("{} {}", table->node().parent()->name, entry.animation);
+            EXPECT_TRUE(seen.insert(entry.animation).second) << where;
+            EXPECT_NE(table->skeleton->data()->FindAnimation(entry.animation), nullptr) << where;
+        }
+        for (const auto name : {AnimationNames::ShowUp, AnimationNames::Idle, AnimationNames::IdleFinal})
+            EXPECT_NE(table->GetAnimation(name), nullptr) << table->node().parent()->name;
+    }
+}
+
+}
