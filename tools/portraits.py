@@ -129,9 +129,10 @@ def main(character, out):
     ET.SubElement(shade, f"{{{SVG}}}feFlood", {"flood-color": "#27405f", "flood-opacity": ".5"})
     ET.SubElement(shade, f"{{{SVG}}}feComposite", {"in2": "SourceAlpha", "operator": "in"})
     root.append(defs)
-    icon = ET.SubElement(root, f"{{{SVG}}}g", {"id": "Icon", "transform": "translate(350 600)"})
+    icon = ET.SubElement(root, f"{{{SVG}}}g", {"id": "Icon", "transform": "translate(350 600)", "data-density": "0.8"})
     ET.SubElement(icon, f"{{{SVG}}}use", {"href": "#figure"})
-    shadow = ET.SubElement(root, f"{{{SVG}}}g", {"id": "Shadow", "transform": "translate(1050 600)", "filter": "url(#silhouette)"})
+    shadow = ET.SubElement(root, f"{{{SVG}}}g", {"id": "Shadow", "transform": "translate(1050 600)", "filter": "url(#silhouette)",
+                                                   "data-density": "0.6"})
     ET.SubElement(shadow, f"{{{SVG}}}use", {"href": "#figure"})
     ET.indent(root, " ")
     Path(out).write_text(ET.tostring(root, encoding="unicode") + "\n")
