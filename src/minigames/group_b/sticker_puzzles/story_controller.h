@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnEnable() override;
+    /// What `OnEnable` listened to is let go by itself.
     void OnDisable() override {}
 
     /// Reports completion after a delay in real time.
