@@ -24,41 +24,41 @@ def load_skeleton(name):
     data = yaml.safe_load((CONTENT / f"{name}.skeleton.yaml").read_text())
     base = load_skeleton(data["extends"]) if "extends" in data else {"bones": {}, "slots": [], "attachments": {}}
     bones = dict(base["bones"])
-    for bone, spec in (data.get("bones") or {}).items():
-        spec = list(spec) if isinstance(spec, list) else [spec]
-        if spec and isinstance(spec[0], str):
-            bones[bone] = spec + [0, 0, 0, 1, 1][len(spec) - 1:]
+    for bone, given in (data.get("bones") or {}).items():
+        given = list(given) if isinstance(given, list) else [given]
+        if given and isinstance(given[0], str):
+            bones[bone] = given + [0, 0, 0, 1, 1][len(given) - 1:]
         else:
             old = bones.get(bone, ["Root", 0, 0, 0, 1, 1])
-            bones[bone] = [old[0]] + spec + old[1 + len(spec):]
+            bones[bone] = [old[0]] + given + old[1 + len(given):]
     slots = [dict(slot) for slot in base["slots"]]
-    for slot, spec in (data.get("slots") or {}).items():
+    for slot, given in (data.get("slots") or {}).items():
         existing = next((s for s in slots if s["name"] == slot), None)
-        if spec is None:
+        if given is None:
             slots = [s for s in slots if s["name"] != slot]
             continue
-        if isinstance(spec, str):
-            spec = {"bone": spec, "show": slot}
-        elif isinstance(spec, list):
+        if isinstance(given, str):
+            given = {"bone": given, "show": slot}
+        elif isinstance(given, list):
             keys = ["bone", "show", "x", "y", "angle", "sx", "sy"]
-            spec = dict(zip(keys, spec))
-            if "show" not in spec:
-                spec["show"] = slot
+            given = dict(zip(keys, given))
+            if "show" not in given:
+                given["show"] = slot
         else:
-            spec = dict(spec)
-            if "at" in spec:
-                spec["x"], spec["y"] = spec.pop("at")
-            if "scale" in spec:
-                scale = spec.pop("scale")
-                spec["sx"], spec["sy"] = scale if isinstance(scale, list) else (scale, scale)
-        place = {k: spec.pop(k) for k in ("after", "before") if k in spec}
+            given = dict(given)
+            if "at" in given:
+                given["x"], given["y"] = given.pop("at")
+            if "scale" in given:
+                scale = given.pop("scale")
+                given["sx"], given["sy"] = scale if isinstance(scale, list) else (scale, scale)
+        place = {k: given.pop(k) for k in ("after", "before") if k in given}
         if existing:
-            existing.update(spec)
+            existing.update(given)
             slot_entry = existing
             if place:
                 slots.remove(existing)
         else:
-            slot_entry = {"name": slot, "show": slot, **spec}
+            slot_entry = {"name": slot, "show": slot, **given}
         if existing and not place:
             continue
         if "after" in place:
