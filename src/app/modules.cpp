@@ -6,8 +6,10 @@
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/labyrinth/module.h"
+#include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
+#include "minigames/group_b/sticker_puzzles/module.h"
 #include "minigames/group_b/walking_berries/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
@@ -22,10 +24,13 @@ void RegisterModules(Engine::Registry& registry) {
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
 
-    Contours::Register(registry);
-    Labyrinth::Register(registry);
-    MemoryPairs::Register(registry);
+    // The games, in the order of their scenes.
+    AnimationTables::Register(registry);
+    StickerPuzzles::Register(registry);
     BigAndSmall::Register(registry);
+    Contours::Register(registry);
+    MemoryPairs::Register(registry);
+    Labyrinth::Register(registry);
     WalkingBerries::Register(registry);
 }
 

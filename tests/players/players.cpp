@@ -7,16 +7,18 @@ std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
+std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
 std::unique_ptr<Player> MakeWalkingBerriesPlayer();
 
 const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
     // clang-format off
     static const std::map<std::string, std::unique_ptr<Player> (*)()> players{
+        {"MiniGame1", MakeStickerPuzzlesPlayer},
         {"MiniGame4", MakeBigAndSmallPlayer},
         {"MiniGame5", MakeContoursPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
-        {"MiniGame16", MakeWalkingBerriesPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
+        {"MiniGame16", MakeWalkingBerriesPlayer},
     };
     // clang-format on
     return players;

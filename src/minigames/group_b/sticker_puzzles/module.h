@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace StickerPuzzles {
+
+void Register(Engine::Registry& registry);
+
+}
