@@ -63,8 +63,14 @@ void BerryController::MoveToPlate() {
 
 void BerryController::MoveToBasket() {
     Lock();
+    // The last half may still be easing into place; the fading is measured from where the berry stands.
+    topSwipe->Settle();
+    bottomSwipe->Settle();
     const Tween flight = Tween::Path(node(), _path, flightSeconds, Engine::PathType::CubicBezier, 10);
-    flight.OnComplete(this, [this] { node().SetActive(false); });
+    flight.OnComplete(this, [this] {
+        OnInBasket(berrySprite);
+        node().SetActive(false);
+    });
     Tween::Sequence().Append(flight).Join(Tween::Scale(node(), flightScale, flightSeconds));
 }
 

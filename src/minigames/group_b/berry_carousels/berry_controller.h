@@ -35,6 +35,8 @@ private:
 class BerryController final : public Engine::Component {
 public:
     static inline Engine::Event<TypeGlobalPosition> OnCheckComplete;
+    /// The whole berry has landed in the basket.
+    static inline Engine::Event<const Asset<Engine::Sprite>&> OnInBasket;
 
     TypeGlobalPosition globalPosition = TypeGlobalPosition::None;
     Ref<BerryInitialize> topElement;

@@ -11,8 +11,9 @@ namespace {
 
 /// Pixels a world unit on a 1280 x 720 screen, which shows 10 units from top to bottom.
 constexpr float referencePixelsPerUnit = 72;
-/// How close to opaque counts as resting at the home point: positions pass through matrices and a tween.
-constexpr float opaqueTolerance = 1e-3f;
+/// How close to opaque counts as resting at the home point. Positions pass through matrices, and far along the strip
+/// a float is no finer than a ten-thousandth of a unit; a looser one would match in the last frames of a snap.
+constexpr float opaqueTolerance = 1e-4f;
 
 float PointerX() {
     return Engine::Input::pointerPosition().x;
@@ -132,6 +133,15 @@ void SwipeManager::Snap() {
     snap.Kill();
     snap = Tween::LocalMoveX(content, spacing * static_cast<float>(index), snapSeconds)
                .OnUpdate(this, &SwipeManager::OnSnapUpdate);
+}
+
+void SwipeManager::Settle() {
+    if (!snap.isActive()) return;
+    std::exchange(snap, {}).Kill();
+    Vec3 local = content->localPosition();
+    local.x = spacing * static_cast<float>(index);
+    content->SetLocalPosition(local);
+    for (std::size_t i = 1; i < elements.size(); ++i) Fade(*elements[i]);
 }
 
 void SwipeManager::OnSnapUpdate() {

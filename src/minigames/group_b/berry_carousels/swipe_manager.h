@@ -65,6 +65,8 @@ public:
 
     /// Takes the home point where the strip now is, and spins to a random stop.
     void UpdateMainPosition();
+    /// Ends a snap at once where it was going, without a report: the home point is about to move.
+    void Settle();
     void SetSwipe(bool value) { onSwipe = value ? mySwitch::On : mySwitch::Off; }
     /// The step rule of a quick release, alone.
     void CheckInertcia();
