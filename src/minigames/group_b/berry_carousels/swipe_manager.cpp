@@ -104,7 +104,7 @@ void SwipeManager::OnPressed(const Engine::Touch&) {
     if (onSwipe == mySwitch::Off) return;
     timeInertcia = Time::now();
     isSwipe = true;
-    startPosSwipe = Engine::Input::pointerPosition();
+    startPosSwipe = swipeFrom = Engine::Input::pointerPosition();
 }
 
 void SwipeManager::OnUpdate() {
@@ -112,7 +112,7 @@ void SwipeManager::OnUpdate() {
     if (!isSwipe) return;
     index = IndexNow();
     offset = ReferencePixels(PointerX() - startPosSwipe.x) / 30;
-    startPosSwipe = Engine::Input::pointerPosition();
+    swipeFrom = std::exchange(startPosSwipe, Engine::Input::pointerPosition());
     MoveContent(offset);
 }
 
@@ -126,7 +126,9 @@ void SwipeManager::Release() {
 
 void SwipeManager::CheckInertcia() {
     if (Time::now() - timeInertcia >= quickSeconds) return;
-    index += startPosSwipe.x > PointerX() ? -1 : 1;
+    // A lifted finger is let go a frame after its last move, which has already been taken into startPosSwipe;
+    // the way that move went is from where the frame before it began.
+    index += swipeFrom.x > PointerX() ? -1 : 1;
 }
 
 void SwipeManager::Snap() {

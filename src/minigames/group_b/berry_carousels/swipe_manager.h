@@ -96,6 +96,8 @@ private:
     Engine::Delegate<bool> callback() { return {this, &SwipeManager::SetSwipe}; }
 
     Tween snap;
+    /// The pointer as the last drag update found it: the start of the frame's move.
+    Vec2 swipeFrom{0};
 };
 
 }
