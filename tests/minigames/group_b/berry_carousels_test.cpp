@@ -2,9 +2,11 @@
 #include "minigames/group_b/berry_carousels/basket.h"
 #include "minigames/group_b/berry_carousels/finger_hint.h"
 #include "minigames/group_b/berry_carousels/mini_game8_controller.h"
+#include "minigames/group_b/berry_carousels/things.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
 #include "support/game/game_test.h"
+#include "toolkit/records/tasks.h"
 
 using namespace Pelkor::MiniGame8;
 using Pelkor::mySwitch;
@@ -250,6 +252,19 @@ TEST_F(BerryCarousels, TheWordlessCheersPlayInEveryLanguage) {
     for (const char* voice : {"pim-10", "pim-17", "pim-19", "pim-20"})
         cheers += Count(fmt::format("sound FX {}", voice));
     EXPECT_EQ(cheers, 3);
+}
+
+TEST_F(BerryCarousels, ItsTablesShareTheirNamesWithTheToolkitsButKeepTheirOwnRecords) {
+    Start();
+    const auto things = ThingDatabase::GetDatabase();
+    ASSERT_TRUE(things);
+    ASSERT_NE(things->GetThing(0), nullptr);
+    EXPECT_EQ(things->GetThing(0)->icoTop->name(), "StrawberryTop");
+    EXPECT_EQ(things->GetThing(9), nullptr);
+    const auto tasks = TaskDatabase::GetDatabase();
+    ASSERT_TRUE(tasks);
+    EXPECT_EQ(tasks->GetTask(0)->countThing, 3);
+    EXPECT_TRUE(Pelkor::ThingDatabase::GetDatabase()) << "the toolkit's own is still there";
 }
 
 }
