@@ -68,7 +68,7 @@ public:
     /// Ends a snap at once where it was going, without a report: the home point is about to move.
     void Settle();
     void SetSwipe(bool value) { onSwipe = value ? mySwitch::On : mySwitch::Off; }
-    /// The step rule of a quick release, alone.
+    /// A release this soon after the press steps one further, the way the finger last went; a still one steps right.
     void CheckInertcia();
     /// The sprite of an element, when it rests at the home point.
     Asset<Engine::Sprite> Fade(Node& element) const;
