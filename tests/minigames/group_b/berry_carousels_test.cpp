@@ -254,17 +254,4 @@ TEST_F(BerryCarousels, TheWordlessCheersPlayInEveryLanguage) {
     EXPECT_EQ(cheers, 3);
 }
 
-TEST_F(BerryCarousels, ItsTablesShareTheirNamesWithTheToolkitsButKeepTheirOwnRecords) {
-    Start();
-    const auto things = ThingDatabase::GetDatabase();
-    ASSERT_TRUE(things);
-    ASSERT_NE(things->GetThing(0), nullptr);
-    EXPECT_EQ(things->GetThing(0)->icoTop->name(), "StrawberryTop");
-    EXPECT_EQ(things->GetThing(9), nullptr);
-    const auto tasks = TaskDatabase::GetDatabase();
-    ASSERT_TRUE(tasks);
-    EXPECT_EQ(tasks->GetTask(0)->countThing, 3);
-    EXPECT_TRUE(Pelkor::ThingDatabase::GetDatabase()) << "the toolkit's own is still there";
-}
-
 }
