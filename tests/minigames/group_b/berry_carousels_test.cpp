@@ -170,6 +170,7 @@ TEST_F(BerryCarousels, ARightHalfLocksItsStripAndBothRightRingOnceAndFly) {
     Wait(0.6f);
     EXPECT_EQ(top.elements.size(), 9u);
     EXPECT_EQ(AtHome(top), berry->berry.tSprite);
+    EXPECT_EQ(AtHome(bottom), berry->berry.bSprite);
     WaitUntil([&] { return !berry->node().isActiveInHierarchy(); }, 2);
     EXPECT_NEAR(berry->node().localScale().x, 0.3f, 1e-3f);
     EXPECT_EQ(The<BasketController>()->count(), 1);
