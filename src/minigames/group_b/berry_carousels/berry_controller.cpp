@@ -30,6 +30,8 @@ void BerryController::Describe(Engine::Fields& field) {
     field("_pathTransform", _pathTransform);
     field("topSwipe", topSwipe);
     field("bottomSwipe", bottomSwipe);
+    field("topSparkle", topSparkle);
+    field("bottomSparkle", bottomSparkle);
 }
 
 void BerryController::OnEnable() {
@@ -78,11 +80,12 @@ void BerryController::GetNextSprite(const Asset<Engine::Sprite>& sprite, TypeGlo
                                     TypeLocalPosition typeLocal, const Engine::Delegate<bool>& callback) {
     if (typeGlobal != globalPosition) return;
 
-    bool matches = false;
-    if (typeLocal == TypeLocalPosition::Top)
-        matches = topComplete = sprite == berry.tSprite;
-    else
-        matches = bottomComplete = sprite == berry.bSprite;
+    const bool top = typeLocal == TypeLocalPosition::Top;
+    bool& complete = top ? topComplete : bottomComplete;
+    const bool matches = sprite == (top ? berry.tSprite : berry.bSprite);
+    if (matches && !complete)
+        if (const Ref<Engine::ParticleSystem>& sparkle = top ? topSparkle : bottomSparkle) sparkle->Play();
+    complete = matches;
     callback(!matches);
 
     if (!topComplete) {

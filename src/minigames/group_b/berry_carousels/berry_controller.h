@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "minigames/group_b/berry_carousels/swipe_manager.h"
 
 namespace Pelkor::MiniGame8 {
@@ -54,6 +55,9 @@ public:
     bool bottomComplete = false;
     bool isCompleted = false;
     std::vector<Vec3> _path;
+    /// Glints on a half as it comes right, so that the child sees it is done.
+    Ref<Engine::ParticleSystem> topSparkle;
+    Ref<Engine::ParticleSystem> bottomSparkle;
 
     static constexpr float arrivalSeconds = 1;
     static constexpr float flightSeconds = 1.3f;
