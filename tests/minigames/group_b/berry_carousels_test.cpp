@@ -255,4 +255,29 @@ TEST_F(BerryCarousels, TheWordlessCheersPlayInEveryLanguage) {
     EXPECT_EQ(cheers, 3);
 }
 
+TEST_F(BerryCarousels, ThePlainRuleCountsEachPlaceOnceAndEndsAtThree) {
+    Start("MiniGame8");
+    Current();
+    MiniGame8Controller& game = *MiniGame8Controller::Instance;
+    int started = 0;
+    MiniGame8Controller::StartMicroGame.Add(&game, [&] { ++started; });
+    const auto place = [&](TypeGlobalPosition position) { game.MiniGame8Controller::CheckComplete(position); };
+
+    for (const auto position :
+         {TypeGlobalPosition::Left, TypeGlobalPosition::Left, TypeGlobalPosition::None, TypeGlobalPosition::Right})
+        place(position);
+    EXPECT_EQ(game.CountBerryIsNotCompleted, 2);
+    EXPECT_EQ(Count("Left completed"), 1);
+    EXPECT_FALSE(The<UIPanel>()->isShown());
+
+    place(TypeGlobalPosition::Center);
+    EXPECT_EQ(MicroGamesController::BonusStarsCount, 1);
+    Wait(0.9f);
+    EXPECT_FALSE(The<UIPanel>()->isShown());
+    Wait(0.2f);
+    EXPECT_TRUE(The<UIPanel>()->isShown());
+    Wait(MicroGamesController::MicroGameStartDelay - 1);
+    EXPECT_EQ(started, 1);
+}
+
 }
