@@ -7,6 +7,7 @@
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_b/animation_tables/module.h"
+#include "minigames/group_b/berry_carousels/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/sticker_puzzles/module.h"
@@ -29,6 +30,7 @@ void RegisterModules(Engine::Registry& registry) {
     StickerPuzzles::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);
+    BerryCarousels::Register(registry);
     MemoryPairs::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);

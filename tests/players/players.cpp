@@ -3,6 +3,7 @@
 namespace Drive {
 
 // Each is defined in the file named after its game.
+std::unique_ptr<Player> MakeBerryCarouselsPlayer();
 std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
@@ -16,6 +17,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame1", MakeStickerPuzzlesPlayer},
         {"MiniGame4", MakeBigAndSmallPlayer},
         {"MiniGame5", MakeContoursPlayer},
+        {"MiniGame8", MakeBerryCarouselsPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
