@@ -62,9 +62,9 @@ write("start.template.yaml", "The clearing where the night begins.", [], [
 ])
 
 write("pond.template.yaml", "A pond with the moon in it, reeds and firs.", [
-    ("Bush 1", "common/plants/Bush", 0.2, -2.9),
-    ("Bush 2", "./woods/Juniper", 3.6, -1.0),
-    ("Bush 3", "common/plants/BushFlowering", 6.8, -2.8),
+    ("Bush 1", "common/plants/Bush", 0.0, -2.9),
+    ("Bush 2", "./woods/Juniper", 3.0, -1.0),
+    ("Bush 3", "common/plants/BushFlowering", 5.9, -2.8),
 ], [
     thing("Fir 1", "common/trees/Fir", -4.6, -0.2, 0.85, order=0, color=FAR, sway="Tree"),
     thing("Fir 2", "common/trees/Fir", 1.6, 0.0, 0.65, order=0, color=FAR, sway="Tree"),
@@ -80,9 +80,9 @@ write("pond.template.yaml", "A pond with the moon in it, reeds and firs.", [
 ])
 
 write("oak.template.yaml", "An old oak with glowing toadstools at its roots.", [
-    ("Bush 1", "./woods/Juniper", 0.0, -1.2),
-    ("Bush 2", "common/plants/BushFlowering", 3.4, -3.0),
-    ("Bush 3", "common/plants/Bush", 6.8, -1.1),
+    ("Bush 1", "./woods/Juniper", -0.3, -1.2),
+    ("Bush 2", "common/plants/BushFlowering", 2.8, -3.0),
+    ("Bush 3", "common/plants/Bush", 5.8, -1.1),
 ], [
     thing("Oak", "common/trees/Oak", 3.4, -0.4, 1.15, order=1, color=FAR, sway="Tree"),
     shadow(3.4, -0.4, 2.6),
@@ -98,8 +98,8 @@ write("oak.template.yaml", "An old oak with glowing toadstools at its roots.", [
 ])
 
 write("birches.template.yaml", "A birch grove with stones and a mossy log.", [
-    ("Bush 1", "common/plants/BushFlowering", 1.2, -2.5),
-    ("Bush 2", "./woods/Juniper", 5.6, -1.3),
+    ("Bush 1", "common/plants/BushFlowering", 1.0, -2.5),
+    ("Bush 2", "./woods/Juniper", 5.2, -1.3),
 ], [
     thing("Birch 1", "common/trees/Birch", -3.8, -0.2, 0.9, order=0, color=FAR, sway="Tree"),
     thing("Birch 2", "common/trees/Birch", 3.4, 0.0, 0.7, order=0, color=FAR, sway="Tree"),
