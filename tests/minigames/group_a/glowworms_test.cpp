@@ -129,7 +129,15 @@ TEST_F(Glowworms, EachClearingLies19_2FurtherWithOneTargetAndTheCartFillsSlots1T
         }
         EXPECT_EQ(shown.size(), bushes.size());
 
+        const Ref<BushController> other = Bush(false);
         LightTheTarget();
+        if (other && !other->IsLighted()) {
+            // Sent to it once the fruit is in the cart, a glowworm lights it quickly: 0.45 s, and a little more when
+            // the other glowworm crosses it on its way and starts it again.
+            WaitUntil([&] { return other->Renderer()->color != Color::black; }, 6);
+            EXPECT_THAT(WaitUntil([&] { return other->IsLighted(); }, 2),
+                        testing::AllOf(testing::Ge(0.4f), testing::Le(0.6f)));
+        }
         WaitUntil([&] { return Cart()->FruitsCollected() == found; }, 6);
         const std::size_t last = std::min<std::size_t>(found, 3);
         EXPECT_EQ(slots[0]->sprite, lantern);
