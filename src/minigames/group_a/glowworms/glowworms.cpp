@@ -85,9 +85,12 @@ void BugFlying::OnUpdate() {
 
 void BugFlying::OnFixedStep() {
     const Vec2 way = Vec2(_targetPosition) - Vec2(node().position());
-    if (glm::length(way) > turningDistance && skeletonAnimation)
-        skeletonAnimation->node().SetLocalScale(
-            Vec3(way.x > 0 ? 1.f : -1.f, skeletonAnimation->node().localScale().y, 1));
+    if (glm::length(way) > turningDistance && skeletonAnimation) {
+        // The figure's own size stays; only the way it faces changes.
+        const Ref<Node> figure = skeletonAnimation->node();
+        const Vec3 scale = figure->localScale();
+        figure->SetLocalScale(Vec3(way.x > 0 ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z));
+    }
 
     if (!_changeRandomXPos) return;
     _timer += Time::fixedStep;

@@ -188,7 +188,7 @@ void MiniGame6MissionManager::OnStart() {
     progressBar->HideProgressBar(false);
     const float halfTurn = timer->BackToStartDuration() / 2;
     Tween::DelayedCall(halfTurn, Clock::Real, this, &MiniGame6MissionManager::MoveToNextMicroScene);
-    Tween::DelayedCall(halfTurn + backTurnDelay, Clock::Real, this, [this] {
+    Tween::DelayedCall(backTurnDelay, Clock::Real, this, [this] {
         timer->BackToStart({timer, [timer = timer] { timer->StartTimer(); }});
     });
 }
