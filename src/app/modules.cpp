@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
+#include "minigames/group_a/glowworms/module.h"
 #include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/berry_carousels/module.h"
@@ -30,6 +31,7 @@ void RegisterModules(Engine::Registry& registry) {
     StickerPuzzles::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);
+    Glowworms::Register(registry);
     BerryCarousels::Register(registry);
     MemoryPairs::Register(registry);
     Labyrinth::Register(registry);

@@ -6,6 +6,7 @@ namespace Drive {
 std::unique_ptr<Player> MakeBerryCarouselsPlayer();
 std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
+std::unique_ptr<Player> MakeGlowwormsPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
@@ -17,6 +18,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame1", MakeStickerPuzzlesPlayer},
         {"MiniGame4", MakeBigAndSmallPlayer},
         {"MiniGame5", MakeContoursPlayer},
+        {"MiniGame6", MakeGlowwormsPlayer},
         {"MiniGame8", MakeBerryCarouselsPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},

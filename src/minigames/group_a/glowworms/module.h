@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Glowworms {
+
+void Register(Engine::Registry& registry);
+
+}
