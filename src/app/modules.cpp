@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
+#include "minigames/group_b/tea_recipes/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -19,6 +20,7 @@ void RegisterModules(Engine::Registry& registry) {
     Shell::Register(registry);
 
     MemoryPairs::Register(registry);
+    TeaRecipes::Register(registry);
 }
 
 }
