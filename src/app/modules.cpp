@@ -12,6 +12,7 @@
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/sticker_puzzles/module.h"
+#include "minigames/group_b/tea_recipes/module.h"
 #include "minigames/group_b/walking_berries/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
@@ -34,6 +35,7 @@ void RegisterModules(Engine::Registry& registry) {
     Glowworms::Register(registry);
     BerryCarousels::Register(registry);
     MemoryPairs::Register(registry);
+    TeaRecipes::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);
 }

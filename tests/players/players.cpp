@@ -10,6 +10,7 @@ std::unique_ptr<Player> MakeGlowwormsPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
+std::unique_ptr<Player> MakeTeaRecipesPlayer();
 std::unique_ptr<Player> MakeWalkingBerriesPlayer();
 
 const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
@@ -21,6 +22,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame6", MakeGlowwormsPlayer},
         {"MiniGame8", MakeBerryCarouselsPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
+        {"MiniGame12", MakeTeaRecipesPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
     };

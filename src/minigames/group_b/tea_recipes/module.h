@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace TeaRecipes {
+
+void Register(Engine::Registry& registry);
+
+}
