@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "ads/module.h"
+#include "analytics_forwarding/module.h"
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
@@ -17,6 +18,7 @@ void RegisterModules(Engine::Registry& registry) {
     Toolkit::Register(registry);
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
+    Zelk::AnalyticsLog::Register(registry);
 
     MemoryPairs::Register(registry);
 }
