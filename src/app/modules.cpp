@@ -6,6 +6,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
+#include "rateme/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -19,6 +20,7 @@ void RegisterModules(Engine::Registry& registry) {
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
     Zelk::AnalyticsLog::Register(registry);
+    RateMePlugin::Register(registry);
 
     MemoryPairs::Register(registry);
 }
