@@ -19,6 +19,7 @@ class RateMe : public Testing::GameTest {
 protected:
     void SetUp() override {
         Start("MainMenu");
+        driver->answersRatingRequests = false;
         // A stand-in for a game: leaving it counts.
         AddContent("Hall.scene.yaml", "nodes:\n  - {name: Floor}\n");
         Engine::Device::OnUrlOpened.Add(Engine::unowned, [this](const std::string& url) { opened.push_back(url); });
@@ -165,6 +166,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, RateMeLanguage,
                                 Spoken{"Russian", "Вам нравится", "rateme_Russian"},
                                 Spoken{"Ukrainian", "Вам нравится", "rateme_Russian"},
                                 Spoken{"French", "Do you like", "rateme_English"}));
+
+TEST_F(RateMe, TheRunnerClosesTheRequestOnTheWayAsAParentWould) {
+    driver->answersRatingRequests = true;
+    Leave("Hall", "Hall");
+    Leave("Levels", "Levels");
+    Leave("Hall", "Hall");
+    Leave("Levels", "Levels");
+    EXPECT_EQ(Count("closes the request for a rating"), 1);
+    EXPECT_EQ(Preferences::GetInt(RateMeModule::closed_var), 1);
+}
 
 TEST_F(RateMe, TheHiddenMenuIsToldTheOffersRule) {
     std::string text;
