@@ -1,5 +1,6 @@
 #include "framework/module.h"
 
+#include "framework/devmenu/hidden_information.h"
 #include "framework/linker.h"
 #include "framework/localization/language_text.h"
 #include "framework/localization/localization_manager.h"
@@ -26,6 +27,7 @@ void Register(Engine::Registry& registry) {
     registry.AddStartupHook(&Localization::InitLocalization::Init);
     registry.AddStartupHook(&SceneManagement::SceneLoaderBase::StaticAwake);
     registry.Add<StoreSettings, UpdateAppButton>();
+    registry.Add<HiddenInformation, HiddenInformation::TestHelper>();
     registry.AddStartupHook(&CheckVersionModule::StaticAwake);
     RegisterViews(registry);
     Linker::Register(registry);
