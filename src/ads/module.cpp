@@ -5,13 +5,14 @@
 #include "ads/banner/banner_listener.h"
 #include "ads/hidden_menu_ads_extension.h"
 #include "ads/interstitial_offers.h"
+#include "ads/last_page_ad.h"
 #include "framework/devmenu/hidden_menu_extension.h"
 
 namespace Zelk::ADS {
 
 void Register(Engine::Registry& registry) {
     using namespace SceneManagement;
-    registry.Add<Core::BannerListener, Core::BannerPannelCollider>();
+    registry.Add<Core::BannerListener, Core::BannerPannelCollider, LastPageAdSettings>();
     registry.AddStartupHook(&SmallBannerLifecycle::StaticAwake);
     registry.AddStartupHook(&AdsManager::AwakeManager);
     registry.Extend(InitializeSceneOffer::Of<InterstitialAdsOffer>());
