@@ -166,6 +166,10 @@ nodes:
     EXPECT_FALSE(NodeAt("Update")->isActive());
     CheckVersionModule::CompareVersion("3.0");
     EXPECT_TRUE(NodeAt("Update")->isActive());
+    std::vector<std::string> opened;
+    Device::OnUrlOpened.Add(Engine::unowned, [&](const std::string& url) { opened.push_back(url); });
+    Tap(NodeAt("Update"));
+    EXPECT_THAT(opened, ElementsAre(StartsWith("market://details?id=com.bramlo.pimlo")));
 }
 
 }
