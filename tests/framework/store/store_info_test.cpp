@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/store/const_settings.h"
 #include "framework/store/store_settings.h"
+#include "framework/store/texture_utils.h"
 #include "framework/utils/utf8.h"
 #include "store_pages.h"
 #include "support/framework_test.h"
@@ -197,6 +198,24 @@ TEST_F(StoreInfo, TextCutsCountCharacters) {
     EXPECT_EQ(Utils::CharacterCount("жёлудь"), 6u);
     EXPECT_EQ(Utils::FirstCharacters("жёлудь", 2), "жё");
     EXPECT_EQ(Utils::DecodeUtf8("ok\xd0"), "ok\xef\xbf\xbd");
+}
+
+}
+
+namespace {
+
+TEST_F(StoreInfo, APromotedAppsIconIsKeptAndADamagedOneIsDropped) {
+    const Engine::Texture icon(Engine::Bitmap({8, 4}, Color::white));
+    Texture2DUtils::CacheLikeIconFor("com.maker.app/extra", icon);
+    Engine::Asset<Engine::Sprite> sprite;
+    ASSERT_TRUE(Texture2DUtils::TryLoadIconFor("com.maker.app", sprite));
+    EXPECT_THAT(sprite->nativeSize(), Testing::IsNear(Engine::Vec2(8, 4)));
+
+    const std::string path = *ConstSettings::GetStorageIconPath("com.maker.app");
+    Files::Write(path, "not a picture");
+    EXPECT_FALSE(Texture2DUtils::TryLoadIconFor("com.maker.app", sprite));
+    EXPECT_FALSE(Files::Exists(path));
+    log.TakeErrors();
 }
 
 }
