@@ -36,7 +36,7 @@ float PanelScript::SetAlpha(float step) {
     if (step >= 0)
         alpha = alpha < target_alpha ? std::min(alpha + step, target_alpha) : std::max(alpha - step, target_alpha);
     else
-        alpha = alpha < target_alpha ? std::max(alpha + step, 0.f) : alpha - step;
+        alpha = alpha < target_alpha ? std::max(alpha + step, 0.f) : std::min(alpha - step, 1.f);
     img->color.a = alpha;
     return alpha;
 }

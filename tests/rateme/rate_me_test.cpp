@@ -51,6 +51,7 @@ TEST_F(RateMe, TheDialogOpensOnTheThirdCountAndGoesOnWhereTheChildWasGoing) {
     EXPECT_THAT(NodeAt("Request")->Get<Engine::Text>()->text, HasSubstr("Do you like our game?"));
     EXPECT_EQ(Count("sound VOICE rateme_English"), 1);
     EXPECT_FALSE(NodeAt("Rate")->Get<Engine::Button>()->interactable) << "until a star is chosen";
+    EXPECT_THAT(NodeAt("Dialog")->Get<Engine::Image>()->color.a, FloatEq(100.f / 255)) << "the dimming has faded in";
 
     Do("key escape; wait 1");
     EXPECT_EQ(sceneName(), "RateMeScene") << "the back key would skip the offer's end";
