@@ -168,6 +168,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, RateMeLanguage,
                                 Spoken{"Ukrainian", "Вам нравится", "rateme_Russian"},
                                 Spoken{"French", "Do you like", "rateme_English"}));
 
+TEST_F(RateMe, ARateButtonThatIgnoresStarsAlwaysRatesPositively) {
+    AddContent("RateMeScene.scene.yaml", R"(
+using: [RateMePlugin]
+nodes:
+  - {name: Main Camera, position: [0, 0, -10], Camera: {size: 5}}
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Dialog
+        RectTransform: {stretch: true}
+        Image: {color: "#00000000"}
+        PanelScript: {}
+        children:
+          - {name: Rate, RectTransform: {sizeDelta: [300, 300]}, Image: {}, Button: {}, RateButtonScript: {ignoreStars: true}}
+)");
+    ReachTheDialog();
+    EXPECT_TRUE(NodeAt("Rate")->Get<Engine::Button>()->interactable);
+    Tap(NodeAt("Rate"));
+    WaitForScene("Levels");
+    EXPECT_EQ(Preferences::GetInt(RateMeModule::positive_var), 1);
+    EXPECT_THAT(opened, SizeIs(1));
+}
+
 TEST_F(RateMe, TheRunnerClosesTheRequestOnTheWayAsAParentWould) {
     driver->answersRatingRequests = true;
     Leave("Hall", "Hall");

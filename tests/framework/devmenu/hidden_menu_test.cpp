@@ -191,3 +191,16 @@ TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
 }
 
 }
+
+namespace {
+
+TEST_F(HiddenMenu, InTheEditorFourTapsOpenTheMenuWithoutTheCode) {
+    Engine::Device::SetEditor(true);
+    TapSecret(3);
+    EXPECT_EQ(scene(), "Desk");
+    TapSecret(1);
+    RunUntil([] { return bool(World::FindNode("HiddenMenu/RectView")); });
+    EXPECT_FALSE(World::FindNode("AccessGate"));
+}
+
+}
