@@ -1,3 +1,4 @@
+#include "drive/game_facts.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -167,6 +168,38 @@ INSTANTIATE_TEST_SUITE_P(Languages, RateMeLanguage,
                                 Spoken{"Russian", "Вам нравится", "rateme_Russian"},
                                 Spoken{"Ukrainian", "Вам нравится", "rateme_Russian"},
                                 Spoken{"French", "Do you like", "rateme_English"}));
+
+class RateMeWithAds : public RateMe {
+protected:
+    void SetUp() override {
+        options.testAds = true;
+        RateMe::SetUp();
+        Wait(6); // until the ads manager is there
+    }
+
+    /// Leaves, or with no target waits for the way on, closing whatever ad comes; answers how many came.
+    int LeaveThroughAds(const std::string& target, const std::string& arrival) {
+        if (!target.empty()) SceneLoaderBase::SwitchToScene(target);
+        int ads = 0;
+        WaitUntil([&] {
+            if (const auto close = Engine::World::FindNode("Close Ad")) {
+                ++ads;
+                Tap(close);
+            }
+            return sceneName() == arrival && !Drive::Game::IsChangingScene();
+        });
+        return ads;
+    }
+};
+
+TEST_F(RateMeWithAds, NoAdComesBeforeOrAfterTheDialog) {
+    EXPECT_EQ(LeaveThroughAds("Hall", "Hall"), 0);
+    EXPECT_EQ(LeaveThroughAds("Levels", "Levels"), 1) << "an interstitial on leaving a game";
+    LeaveThroughAds("Hall", "Hall");
+    EXPECT_EQ(LeaveThroughAds("Levels", "RateMeScene"), 0);
+    Tap(NodeAt("Close"));
+    EXPECT_EQ(LeaveThroughAds("", "Levels"), 0) << "nor on the way on from the dialog";
+}
 
 TEST_F(RateMe, ARateButtonThatIgnoresStarsAlwaysRatesPositively) {
     AddContent("RateMeScene.scene.yaml", R"(
