@@ -1,5 +1,6 @@
 #include "ads/ads_manager.h"
 
+#include "ads/last_page_ad.h"
 #include "engine/platform/preferences.h"
 #include "engine/services/ad_mediation.h"
 #include "framework/runtime/awake_static.h"
@@ -71,6 +72,7 @@ void AdsManager::CreateManager() {
     CreateBannerView();
     ListenToFullscreenAds();
     current->showsOnAppReturn = true;
+    if (enabled != AdTypeFlags::None && !settings.testMode) LastPageAd::Init();
 
     RefreshSmallBannerForCurrentScene();
     // A banner that was wanted already has had its one notice of being on top, before there was a view to show.

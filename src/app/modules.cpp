@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "ads/module.h"
+#include "analytics_forwarding/module.h"
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
@@ -14,6 +15,7 @@
 #include "minigames/group_b/sticker_puzzles/module.h"
 #include "minigames/group_b/tea_recipes/module.h"
 #include "minigames/group_b/walking_berries/module.h"
+#include "rateme/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -26,6 +28,8 @@ void RegisterModules(Engine::Registry& registry) {
     Toolkit::Register(registry);
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
+    Zelk::AnalyticsLog::Register(registry);
+    RateMePlugin::Register(registry);
 
     // The games, in the order of their scenes.
     AnimationTables::Register(registry);

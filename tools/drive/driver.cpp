@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "drive/game_facts.h"
+#include "drive/player.h"
 #include "engine/core/names.h"
 #include "engine/graphics/frame.h"
 #include "engine/platform/application.h"
@@ -36,6 +37,7 @@ Driver::Driver(const App::Options& options, std::uint64_t seed, std::ostream& ou
 void Driver::Step() {
     if (Application::isInBackground()) return;
     stats.Measure(&FrameLoop::Step);
+    AnswerRatingRequest();
 
     if (reel.interval > 0 && Time::HasReached(reel.due, Clock::Real)) {
         Shoot(fmt::format("{}{:03}.png", reel.prefix, reel.frames++));
@@ -59,12 +61,23 @@ void Driver::GoTo(const std::string& scene) {
     if (!World::CanLoad(scene)) return Fail(fmt::format("error there is no scene \"{}\"", scene));
 
     AwaitTransition();
+    sentTo = scene;
     // The figures are about the scene asked for, not the one being left.
     const Action restart(this, [this] { stats.Restart(); });
     World::OnSceneUnloaded.Add(this, restart);
     Game::SwitchTo(scene);
     AwaitTransition();
     World::OnSceneUnloaded.Remove(this, restart);
+}
+
+void Driver::AnswerRatingRequest() {
+    if (!answersRatingRequests || answering) return;
+    const Ref<Node> close = Game::RatingRequestClose();
+    if (!close || sentTo == World::activeScene().name()) return;
+    answering = true;
+    Note("closes the request for a rating");
+    hands.Tap(Spot(close).pixels());
+    answering = false;
 }
 
 void Driver::AwaitTransition() {

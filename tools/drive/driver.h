@@ -38,10 +38,14 @@ public:
 
     Hands hands;
     Stats stats;
+    /// Whether it closes the request for a rating when the game asks for one on its way, as a parent would, so that
+    /// the way goes on. A scene that it was sent to is left alone.
+    bool answersRatingRequests = true;
 
 private:
     void OnLogEntry(Engine::LogLevel level, const std::string& message);
     void AwaitTransition();
+    void AnswerRatingRequest();
 
     struct Reel {
         std::string prefix;
@@ -55,6 +59,8 @@ private:
     std::optional<Engine::Window> window;
     Reel reel;
     bool finished = false;
+    std::string sentTo;
+    bool answering = false;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/views/service_fade.h"
+#include "rateme/rate_me_components.h"
 #include "shell/end_panel/stars.h"
 #include "shell/end_panel/ui_panel.h"
 
@@ -27,6 +28,12 @@ std::optional<int> StarsOnEndPanel() {
     const Ref<UIPanel> panel = Engine::World::Find<UIPanel>();
     if (!panel || !panel->isShown()) return std::nullopt;
     return panel->node().Get<StarPanel>()->earnedStars();
+}
+
+Ref<Node> RatingRequestClose() {
+    if (Engine::World::activeScene().name() != "RateMeScene" || IsChangingScene()) return nullptr;
+    const Ref<RateMePlugin::CloseButton> close = Engine::World::Find<RateMePlugin::CloseButton>();
+    return close ? Ref<Node>(close->node()) : nullptr;
 }
 
 void ReportSoundsTo(Driver& driver) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/node.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ bool IsChangingScene();
 /// The stars earned, once the end panel has opened.
 std::optional<int> StarsOnEndPanel();
 void ReportSoundsTo(Driver& driver);
+/// The close button of the request for a rating, once it is up; empty otherwise.
+Engine::Ref<Engine::Node> RatingRequestClose();
 
 }
 

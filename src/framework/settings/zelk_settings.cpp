@@ -67,6 +67,7 @@ void ZelkSettingsData::Describe(Engine::Fields& field) {
     field("static_awake_initialization", static_awake_initialization);
     field("resized_capture_hotkey", resized_capture_hotkey);
     field("locking_capture_aspects", locking_capture_aspects);
+    field("hidden_menu_access_code", hidden_menu_access_code);
 }
 
 }

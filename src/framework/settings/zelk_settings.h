@@ -61,6 +61,8 @@ public:
     bool static_awake_initialization = true;
     Engine::Key resized_capture_hotkey = Engine::Key::F12;
     bool locking_capture_aspects = false;
+    /// The code that lets testers into the hidden menu. It is never shown or logged.
+    std::string hidden_menu_access_code = "4273";
 
     std::uint32_t global_assets_version() const;
     /// Empty when addresses have no version folder.

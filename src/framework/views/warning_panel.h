@@ -32,6 +32,8 @@ public:
     /// Answers the current panel, unchanged, if there is one.
     static Ref<WarningPanel> ShowWarningTryLater(bool layer_above_fade = true, bool isOrderedView = true);
     static Ref<WarningPanel> ShowPleaseWait(bool layer_above_fade = true, bool externalLink = true);
+    /// Asks for the newer version in the store; on Android its accept button opens the store and stays.
+    static Ref<WarningPanel> ShowUpdateApplication();
 
     /// Closes the current panel, if any.
     static void Hide();
