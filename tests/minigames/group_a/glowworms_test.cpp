@@ -63,7 +63,8 @@ protected:
         EXPECT_EQ(Count("Game End"), 1);
 
         const Vec3 pimlo = The<Controllers::PimloController6>()->node().position();
-        Do("wait 5");
+        // Long enough for a jump to land, and short of the bonus game, whose stars spend the bonus-star count.
+        Do("wait 3");
         EXPECT_EQ(The<Controllers::FruitsCollectorController>()->FruitsCollected(), 0);
         EXPECT_EQ(MicroGamesController::BonusStarsCount, 2);
         EXPECT_EQ(The<Controllers::PimloController6>()->node().position(), pimlo);

@@ -104,6 +104,7 @@ TEST_F(BerryCarousels, ATapStepsRightAFlickLeftStepsLeftAndASlowDragSnapsToTheNe
     const Ref<BerryController> berry = Current();
     SwipeManager& strip = *berry->bottomSwipe;
     const float spacing = strip.spacing;
+    berry->berry.bSprite = nullptr; // No stop may be the right one, which would lock the strip.
 
     float before = ContentX(strip);
     Tap(Drive::Spot(strip.startContent));
