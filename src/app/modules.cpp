@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_b/big_and_small/module.h"
+#include "minigames/group_b/butter_board/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/walking_berries/module.h"
 #include "shell/module.h"
@@ -23,6 +24,7 @@ void RegisterModules(Engine::Registry& registry) {
     MemoryPairs::Register(registry);
     BigAndSmall::Register(registry);
     WalkingBerries::Register(registry);
+    ButterBoard::Register(registry);
 }
 
 }
