@@ -33,13 +33,18 @@ bool SameTurn(float a, float b) {
 
 class ButterBoard : public Testing::GameTest {
 protected:
-    /// Starts the scene and picks a sandwich from the chooser.
-    void Choose(int butter) {
-        Start("MiniGame9");
+    /// The chooser's button, once it has come to rest.
+    Ref<Node> ButtonFor(int butter) {
         const Ref<Node> button = NodeAt(fmt::format("Chooser/Centre/Buttons/Button {}", butter));
         WaitUntil([&] { return Tween::AllOf(*button).empty() && Drive::Spot(button).isOnScreen(); });
         Wait(0.5f);
-        Tap(button);
+        return button;
+    }
+
+    /// Starts the scene and picks a sandwich from the chooser.
+    void Choose(int butter) {
+        Start("MiniGame9");
+        Tap(ButtonFor(butter));
         TrayIsDown();
     }
 
