@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "minigames/group_b/butter_board/board.h"
+#include "minigames/group_b/butter_board/ingredient_list.h"
 #include "minigames/group_b/butter_board/mini_game9_controller.h"
 #include "minigames/group_b/butter_board/tray.h"
 #include "shell/end_panel/ui_panel.h"
@@ -188,6 +189,39 @@ TEST_F(ButterBoard, EveryTrayOffersExactlyWhatItsBoardAsksForGroupByGroup) {
         }
     }
     EXPECT_EQ(kinds.size(), 24u);
+}
+
+TEST_F(ButterBoard, TheToppingListShowsEachPictureFromTheDatabaseAndNamesWhatIsPressed) {
+    Start();
+    AddContent("Toppings.scene.yaml", R"(
+using: [Pelkor.MiniGame9]
+nodes:
+  - template: shell/menu_camera
+  - name: Canvas
+    Canvas: {renderMode: Camera}
+    children:
+      - name: List
+        RectTransform: {sizeDelta: [200, 400]}
+        ScrollView: {content: Content}
+        ListController: {scroll: ., element: Element}
+        children:
+          - {name: Content, RectTransform: {anchor: [0, 1], pivot: [0, 1], sizeDelta: [200, 400]}}
+          - {name: Element, active: false, RectTransform: {sizeDelta: [180, 180]}, Image: {}, Button: {}, StickerBttnController: {mainButton: .}}
+)");
+    Do("goto Toppings");
+    const auto list = Pelkor::MiniGame9::ListController::Instance;
+    ASSERT_TRUE(list);
+    for (const int id : {3, 11}) list->AddToList(Pelkor::MiniGame9::ShortInfoIngredient(id), true);
+    ASSERT_EQ(list->buttons.size(), 2u);
+    const auto first = list->buttons[0]->node().Get<Pelkor::MiniGame9::StickerBttnController>();
+    EXPECT_EQ(first->ico->sprite->name(), "Cucumber");
+    EXPECT_EQ(list->buttons[1]->node().Get<Engine::Image>()->sprite->name(), "Egg");
+
+    first->mainButton->Click();
+    EXPECT_EQ(Count("Выбран элемент списка -> 'Ingredient_4'. Идентификатор объекта: 3"), 1);
+    const auto database = Pelkor::MiniGame9::SandwichDatabase::GetDatabase();
+    ASSERT_EQ(database->sandwiches.size(), 10u);
+    EXPECT_EQ(database->GetSandwich(3)->GetInfoIngredient(20)->count, 2) << "the cat has two cheese ears";
 }
 
 }
