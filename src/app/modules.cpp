@@ -11,6 +11,7 @@
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/berry_carousels/module.h"
 #include "minigames/group_b/big_and_small/module.h"
+#include "minigames/group_b/butter_board/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/sticker_puzzles/module.h"
 #include "minigames/group_b/tea_recipes/module.h"
@@ -38,6 +39,7 @@ void RegisterModules(Engine::Registry& registry) {
     Contours::Register(registry);
     Glowworms::Register(registry);
     BerryCarousels::Register(registry);
+    ButterBoard::Register(registry);
     MemoryPairs::Register(registry);
     TeaRecipes::Register(registry);
     Labyrinth::Register(registry);

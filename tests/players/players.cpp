@@ -5,6 +5,7 @@ namespace Drive {
 // Each is defined in the file named after its game.
 std::unique_ptr<Player> MakeBerryCarouselsPlayer();
 std::unique_ptr<Player> MakeBigAndSmallPlayer();
+std::unique_ptr<Player> MakeButterBoardPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeGlowwormsPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
@@ -21,6 +22,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame5", MakeContoursPlayer},
         {"MiniGame6", MakeGlowwormsPlayer},
         {"MiniGame8", MakeBerryCarouselsPlayer},
+        {"MiniGame9", MakeButterBoardPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame12", MakeTeaRecipesPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},

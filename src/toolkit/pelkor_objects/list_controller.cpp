@@ -49,7 +49,7 @@ void ButtonStrip::UpdateList(int id) {
     --size;
     LayOut();
     RestoreScroll();
-    ButtonRemoved(id, Engine::EnumName(StickersName(id)));
+    ButtonRemoved(id, Title(id));
 }
 
 void ButtonStrip::ClearItemList() {
@@ -80,7 +80,7 @@ void ButtonStrip::SetRemoveButton(const Ref<Engine::Button>& button, int value) 
 }
 
 void ButtonStrip::GetCurrentButton(int id) {
-    if (IndexOf(id)) ButtonPressed(id, Engine::EnumName(StickersName(id)));
+    if (IndexOf(id)) ButtonPressed(id, Title(id));
 }
 
 void ButtonStrip::ButtonPressed(int id, const std::string& title) const {

@@ -38,6 +38,8 @@ public:
     void GetCurrentButton(int id);
     void ButtonPressed(int id, const std::string& title) const;
     void ButtonRemoved(int id, const std::string& title) const;
+    /// How the log names the item with that id: a sticker's name, unless the strip holds something else.
+    virtual std::string Title(int id) const { return Engine::EnumName(StickersName(id)); }
 
     void Describe(Engine::Fields& field) override;
 
