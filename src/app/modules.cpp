@@ -4,7 +4,11 @@
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_a/contours/module.h"
+#include "minigames/group_a/labyrinth/module.h"
+#include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
+#include "minigames/group_b/walking_berries/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
 
@@ -18,7 +22,11 @@ void RegisterModules(Engine::Registry& registry) {
     Zelk::ADS::Register(registry);
     Shell::Register(registry);
 
+    Contours::Register(registry);
+    Labyrinth::Register(registry);
     MemoryPairs::Register(registry);
+    BigAndSmall::Register(registry);
+    WalkingBerries::Register(registry);
 }
 
 }

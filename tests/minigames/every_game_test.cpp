@@ -75,6 +75,14 @@ TEST_P(EveryGame, CanBeWonAfterAMonkey) {
     EXPECT_EQ(Count("won"), 1);
 }
 
+TEST_P(EveryGame, CanBeWonWithTestAds) {
+    options.testAds = true;
+    options.language = "Russian";
+    Start(GetParam());
+    Do("play");
+    EXPECT_EQ(Count("won"), 1);
+}
+
 TEST_P(EveryGame, CanBeLeftAtAnyMomentAndWonAfterwards) {
     Start();
     for (const float seconds : {0.2f, 2.5f, 6.3f, 11.7f, 23.f}) {

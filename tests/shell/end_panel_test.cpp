@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "engine/graphics/camera.h"
 #include "shell/end_panel/micro_game_objects.h"
 #include "shell/end_panel/micro_games_controller.h"
@@ -78,6 +79,18 @@ TEST_F(EndPanel, WithOnlyCoinsToFloatItGoesStraightToTheFireworks) {
     The<UIPanel>()->Show();
     Wait(4.1f);
     EXPECT_EQ(Count("fireworks"), 1);
+}
+
+TEST_F(EndPanel, HidesTheBanner) {
+    options.testAds = true;
+    Start("MiniGame11");
+    WaitUntil([] { return Engine::World::FindNode("Test Banner") != nullptr; });
+    The<UIPanel>()->Show();
+    Wait(0.1f);
+    EXPECT_FALSE(Zelk::AdsManager::GetBannerVisible());
+    EXPECT_FALSE(Engine::World::FindNode("Test Banner"));
+    Wait(5);
+    EXPECT_FALSE(Engine::World::FindNode("Test Banner"));
 }
 
 }

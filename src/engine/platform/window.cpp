@@ -5,6 +5,8 @@
 #include "engine/platform/sdl/painter.h"
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -12,6 +14,22 @@ namespace Engine {
 namespace {
 
 constexpr Size smallestWindow(320, 180);
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps every library loaded so far, the OpenGL driver among them, until the end: what it still holds at exit is then
+/// reachable, where an unloaded driver would leave its allocations looking leaked.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -88,6 +106,9 @@ Window::Window(const Options& options) {
     const __lsan::ScopedDisabler driversOwn;
 #endif
     parts = std::make_unique<Parts>(options);
+#ifdef __SANITIZE_ADDRESS__
+    KeepLoadedLibraries();
+#endif
     parts->UpdateScreen();
     const int display = SDL_GetWindowDisplayIndex(parts->window.get());
     if (float dpi = 0; !options.offscreen && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)

@@ -4,6 +4,7 @@
 #include "framework/runtime/catched_exception.h"
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ public:
         for (const auto& [ticket, handler] : invocationList)
             if (handler) handlers.push_back(handler);
         return handlers;
+    }
+    std::list<Handler> CopyToList() const {
+        const std::vector<Handler> handlers = GetInvocationList();
+        return {handlers.begin(), handlers.end()};
     }
     int Count() const { return static_cast<int>(GetInvocationList().size()); }
     explicit operator bool() const { return Count() > 0; }

@@ -1,5 +1,6 @@
 #include "shell/end_panel/ui_panel.h"
 
+#include "ads/ads_manager.h"
 #include "audio/audio_controller.h"
 #include "framework/localization/localization_manager.h"
 #include "shell/end_panel/micro_games_controller.h"
@@ -57,6 +58,7 @@ void UIPanel::Show() {
 
 void UIPanel::SetPanelActive(bool v) {
     if (isShown()) return;
+    Zelk::AdsManager::HideSmallBanner();
     if (v) AudioController::PlaySound("finish 2", StreamGroup::FX, 0.5f);
     _fade->SetActive(v);
     _contentPanel->SetActive(v);

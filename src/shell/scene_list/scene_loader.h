@@ -25,6 +25,7 @@ public:
         Scenes active = Scenes::None;
     };
 
+    using OnSceneLoadedDelegate = SceneLoadedEvent::Handler;
     static SceneLoadedEvent OnSceneLoaded;
 
     using SceneLoaderBase::SwitchToScene;

@@ -46,6 +46,10 @@ class Finger final : public Engine::Component {
 public:
     Ref<Engine::SkeletonAnimation> skeleton;
 
+    /// What draws the hand, and where it is.
+    const Ref<Engine::SkeletonAnimation>& GetSelfMeshRenderer() const { return skeleton; }
+    Node& SelfTransform() { return node(); }
+
     /// Free to be taken from the pool.
     bool isAvaliable() const { return isAvaliable_; }
     void Occupy() { isAvaliable_ = false; }

@@ -37,15 +37,19 @@ FingerTutorial& FingerTutorial::AddOnUpdate(Action callback) {
 void FingerTutorial::Play() {
     const auto self = shared_from_this();
     FingerUtils::KillAndClear(_hideFingerTween);
-    if (_activePrimitive) _activePrimitive->Kill();
-    PlayPrimitive(_primitiveList.front());
+    Quietly([this] {
+        if (_activePrimitive) _activePrimitive->Kill();
+        PlayPrimitive(_primitiveList.front());
+    });
     finger->Resume();
     isPlaying = true;
 }
 
 void FingerTutorial::Stop() {
     const auto self = shared_from_this();
-    for (const Step& step : _primitiveList) step->Kill();
+    Quietly([this] {
+        for (const Step& step : _primitiveList) step->Kill();
+    });
     ReleaseFinger();
     isPlaying = false;
 }
@@ -61,7 +65,9 @@ void FingerTutorial::Pause() {
 void FingerTutorial::Hide() {
     const auto self = shared_from_this();
     finger->Hide();
-    if (_activePrimitive) _activePrimitive->Kill();
+    Quietly([this] {
+        if (_activePrimitive) _activePrimitive->Kill();
+    });
     FingerUtils::KillAndClear(_hideFingerTween);
     _hideFingerTween =
         Tween::Timer(FingerUtils::INFINITY_SECONDS).SetLoops(Tween::endless).SetTarget(*finger).OnUpdate(this, [this] {
@@ -75,7 +81,7 @@ void FingerTutorial::Show() {
     FingerUtils::KillAndClear(_hideFingerTween);
     if (!_activePrimitive) return;
     finger->Show();
-    PlayPrimitive(_activePrimitive);
+    Quietly([this] { PlayPrimitive(_activePrimitive); });
     isPlaying = true;
 }
 
@@ -91,12 +97,24 @@ void FingerTutorial::PlayPrimitive(const Step& step) {
     StayWithFinger();
 }
 
+void FingerTutorial::Quietly(const std::function<void()>& work) {
+    // A drag-and-drop completes when it is killed or begun again; the chain must not take that for the end of it.
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{cuttingShort, std::exchange(cuttingShort, true)};
+    work();
+}
+
 void FingerTutorial::MoveOnTo(std::size_t index) {
+    if (cuttingShort) return;
     Hide();
     PlayPrimitive(_primitiveList[index]);
 }
 
 void FingerTutorial::AddLoop() {
+    if (cuttingShort) return;
     const auto self = shared_from_this();
     if (--_loops > 0) return PlayPrimitive(_primitiveList.front());
     if (_activePrimitive) _activePrimitive->Kill();

@@ -57,6 +57,8 @@ private:
     FingerTutorial& AddOnUpdate(Action callback);
 
     void PlayPrimitive(const Step& step);
+    /// The steps' completions during `work` move nothing on.
+    void Quietly(const std::function<void()>& work);
     void MoveOnTo(std::size_t index);
     void AddLoop();
     void Complete();
@@ -70,6 +72,8 @@ private:
     Tween _hideFingerTween;
     int _loops = 1;
     bool isPlaying = false;
+    /// While the tutorial itself kills or restarts a step.
+    bool cuttingShort = false;
     Engine::Event<> _OnCompleteCallbacks;
     Action _onUpdateCallback;
 };

@@ -73,6 +73,39 @@ TEST_F(HintFinger, StopFreesTheHandWithoutCallbacksEvenFromInsideOne) {
     EXPECT_EQ(calls, "");
 }
 
+TEST_F(HintFinger, CuttingADragAndDropShortNeitherMovesOnNorCompletes) {
+    // Killing this gesture completes it, which the chain must not take for the end of the step.
+    const auto carrying = [&](const std::shared_ptr<FingerTutorial>& tutorial) {
+        RunUntil([&] { return tutorial->GetFinger()->skeleton->animationName() == "Tap_Down_Idle"; });
+    };
+    const auto chain = FingerTutorial::Create(Tap(here), DragNDrop(here, there, 1), Tap(there).OnStart(Note('3')));
+    chain->OnComplete(Note('!')).Play();
+    carrying(chain);
+    chain->Hide();
+    Run(3);
+    EXPECT_FALSE(chain->GetFinger()->node().isActive());
+    chain->Show();
+    EXPECT_EQ(chain->GetFinger()->node().position(), here);
+    carrying(chain);
+    chain->Play();
+    Run(FingerUtils::TAP_ANIM_LENGTH / 2);
+    EXPECT_EQ(chain->GetFinger()->skeleton->animationName(), "Tap");
+    EXPECT_EQ(calls, "");
+
+    const auto looping = FingerTutorial::Create(Tap(here), DragNDrop(here, there, 1));
+    looping->SetLoops(2);
+    const auto alone = FingerTutorial::Create(DragNDrop(here, there, 1));
+    for (const auto& tutorial : {chain, looping, alone}) {
+        tutorial->OnComplete(Note('!')).Play();
+        carrying(tutorial);
+        tutorial->Stop();
+        Run(5);
+        EXPECT_FALSE(tutorial->GetFinger()->node().isActive());
+        EXPECT_TRUE(tutorial->GetFinger()->isAvaliable());
+    }
+    EXPECT_EQ(calls, "");
+}
+
 TEST_F(HintFinger, HidingKeepsTheUpdatesAndShowingBeginsTheStepAgain) {
     const auto tutorial = FingerTutorial::Create(Drag(here, there, 1));
     tutorial->OnUpdate(Note('u')).Play();

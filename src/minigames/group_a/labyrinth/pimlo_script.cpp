@@ -1,0 +1,65 @@
+#include "minigames/group_a/labyrinth/pimlo_script.h"
+
+#include "minigames/group_a/labyrinth/berry_script.h"
+#include "minigames/group_a/labyrinth/labyrinth_controller.h"
+#include "minigames/group_a/labyrinth/plane_script.h"
+
+using Labyrinth::NameOf;
+
+namespace {
+
+constexpr float walkSeconds = 0.3f;
+/// Beyond these he has reached an end of the floor, and turns round to face the middle.
+constexpr float leftEdge = -5;
+constexpr float rightEdge = 6;
+
+}
+
+void PimloScript::OnEnable() {
+    Listen(PlaneScript::OnClick, &PimloScript::Move);
+    Listen(LabyrinthController::OnMove, &PimloScript::Move);
+    Listen(BerryScript::OnSetAnimation, &PimloScript::SetAnimation);
+    Listen(LabyrinthController::DisableMoving, &PimloScript::OnDisableMoving);
+}
+
+void PimloScript::OnStart() {
+    SetAnimation(NamesAnimations::Idle, true);
+    Character->state().OnComplete.Add(this, &PimloScript::OnAnimationComplete);
+}
+
+void PimloScript::OnAnimationComplete(Engine::TrackEntry& entry) {
+    if (entry.name() == NameOf(NamesAnimations::Happy) || entry.name() == NameOf(NamesAnimations::Sad))
+        SetAnimation(NamesAnimations::Idle, true);
+}
+
+void PimloScript::SetAnimation(NamesAnimations name, bool loop) {
+    Character->state().SetAnimation(0, NameOf(name), loop);
+    const char* mouth = name == NamesAnimations::Happy ? "Pimlo/Mouth2"
+                        : name == NamesAnimations::Sad ? "Pimlo/Mouth1"
+                                                       : "Pimlo/Mouth6";
+    Character->SetAttachment("Mouth1", mouth);
+}
+
+void PimloScript::Move(Vec3 target) {
+    Vec3 scale = node().localScale();
+    const float x = node().position().x;
+    if (target.x < x && turn == Turns::right) {
+        scale.x = -std::abs(scale.x); // After turning round at the right end, a plain negation would face him right.
+        turn = Turns::left;
+    } else if (target.x > x && turn == Turns::left) {
+        scale.x = std::abs(scale.x);
+        turn = Turns::right;
+    }
+    node().SetLocalScale(scale);
+
+    SetAnimation(NamesAnimations::Walk, true);
+    walk = Tween::Move(node(), target, walkSeconds).OnComplete(this, [this, scale] {
+        if (const float there = node().position().x; there < leftEdge || there > rightEdge)
+            node().SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
+        SetAnimation(NamesAnimations::Idle3, true);
+    });
+}
+
+void PimloScript::OnDisableMoving() {
+    SetEnabled(false);
+}

@@ -1,0 +1,124 @@
+#include "minigames/group_b/big_and_small/personage_controller.h"
+
+#include "audio/audio_controller.h"
+#include "minigames/group_b/big_and_small/mini_game4_controller.h"
+
+namespace Pelkor::MiniGame4 {
+
+namespace {
+
+constexpr float walkSeconds = 3;
+
+}
+
+void PersonageAnimation::Describe(Engine::Fields& field) {
+    field("skeleton", skeleton);
+    field("animations", animations);
+}
+
+void PersonageAnimation::OnCreate() {
+    personageController = node().GetInParents<PersonageController>();
+}
+
+void PersonageAnimation::OnStart() {
+    skeleton->state().OnComplete.Add(this, &PersonageAnimation::OnComplete);
+    skeleton->state().OnEvent.Add(this, &PersonageAnimation::OnEvent);
+}
+
+const AnimationsList* PersonageAnimation::Find(AnimationNames name) const {
+    const auto found = std::ranges::find(animations, name, &AnimationsList::name);
+    if (found != animations.end()) return &*found;
+    Log::Info("Animation  '" + Engine::EnumName(name) + "' - 404 Not Found");
+    return nullptr;
+}
+
+void PersonageAnimation::SetAnimation(int track, AnimationNames name) {
+    if (const AnimationsList* line = Find(name)) skeleton->state().SetAnimation(track, line->animation, line->loop);
+}
+
+void PersonageAnimation::AddAnimation(int track, AnimationNames name) {
+    if (const AnimationsList* line = Find(name)) skeleton->state().AddAnimation(track, line->animation, line->loop);
+}
+
+void PersonageController::Describe(Engine::Fields& field) {
+    field("personage", personage);
+    field("size", size);
+    field("handPoint", handPoint);
+    field("handRender", handRender);
+}
+
+void PersonageController::OnCreate() {
+    animator = node().GetInChildren<PersonageAnimation>();
+}
+
+void PersonageController::OnEnable() {
+    Listen(MiniGame4Controller::OnPersonagesIsFull, &PersonageController::MoveOutScene);
+}
+
+void PersonageController::OnStart() {
+    collider2D = node().GetInChildren<Engine::Collider>();
+    if (collider2D) collider2D->SetEnabled(false);
+}
+
+void PersonageController::Face(float targetX) {
+    const Vec3 scale = node().localScale();
+    const float magnitude = std::abs(scale.x);
+    node().SetLocalScale(Vec3(targetX < node().position().x ? -magnitude : magnitude, scale.y, scale.z));
+}
+
+void PersonageController::Move(Vec3 spawn, Vec3 target) {
+    node().SetPosition(spawn);
+    spawnPosition = spawn;
+    Face(target.x);
+    Tween::MoveX(node(), target.x, walkSeconds)
+        .SetEase(Ease::Linear)
+        .OnStart(this,
+                 [this] {
+                     Footsteps(true);
+                     animator->SetAnimation(0, AnimationNames::Walk);
+                 })
+        .OnComplete(this, [this] {
+            Footsteps(false);
+            animator->SetAnimation(0, AnimationNames::Idle);
+            OnMovedOnScene();
+            if (collider2D) collider2D->SetEnabled(true);
+        });
+}
+
+void PersonageController::MoveOutScene() {
+    Face(spawnPosition.x);
+    Tween::MoveX(node(), spawnPosition.x, walkSeconds)
+        .SetEase(Ease::Linear)
+        .OnStart(this,
+                 [this] {
+                     Footsteps(true);
+                     animator->SetAnimation(0, AnimationNames::Walk);
+                     OnMovedOutScene();
+                 })
+        .OnComplete(this, [this] {
+            Footsteps(false);
+            animator->SetAnimation(0, AnimationNames::Idle);
+            // Off before the news: the spawn that it sets off may choose him again.
+            node().SetActive(false);
+            OnRespawn();
+        });
+}
+
+void PersonageController::CheckThing(Sizes thingSize, NamesThing name, const Receive& callback) {
+    const bool wanted = name == MiniGame4Controller::findThing && thingSize == size;
+    if (wanted) {
+        if (collider2D) collider2D->SetEnabled(false);
+        OnFinded();
+    }
+    if (callback) callback(wanted ? handPoint : nullptr, handRender);
+}
+
+void PersonageController::Footsteps(bool on) const {
+    const std::string name = "footsteps " + Engine::EnumName(personage);
+    if (on)
+        AudioController::PlaySound(name, AudioController::FX, 1, true);
+    else
+        AudioController::StopSound(name);
+}
+
+}
