@@ -6,7 +6,9 @@
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/labyrinth/module.h"
+#include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/big_and_small/module.h"
+#include "minigames/group_b/guests_treats/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/walking_berries/module.h"
 #include "shell/module.h"
@@ -26,6 +28,8 @@ void RegisterModules(Engine::Registry& registry) {
     Labyrinth::Register(registry);
     MemoryPairs::Register(registry);
     BigAndSmall::Register(registry);
+    AnimationTables::Register(registry);
+    GuestsTreats::Register(registry);
     WalkingBerries::Register(registry);
 }
 
