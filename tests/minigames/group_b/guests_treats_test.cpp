@@ -80,15 +80,18 @@ protected:
     /// With that many guests and lists, the first of each drawn already: each is used once, and `served` are served.
     void ServeAll(int guests, int lists, int served) {
         auto& game = *MiniGame3Controller::Instance;
-        auto& records = Pelkor::PersistableSO::Instance->ListTreatDatabase->listsTreat;
+        auto& database = *Pelkor::PersistableSO::Instance->ListTreatDatabase;
+        auto& records = database.listsTreat;
+        const int first = game.personage->ListTreat->id;
         while (static_cast<int>(records.size()) < lists) {
             records.push_back(records.front());
             records.back().id = static_cast<int>(records.size()) - 1;
         }
+        game.personage->ListTreat = database.GetListTreat(first); // The list may have moved as it grew.
         game.indexesPersonage.resize(static_cast<std::size_t>(guests - 1));
         game.indexesListTreat.clear();
         for (int id = 0; id < lists; ++id)
-            if (id != game.personage->ListTreat->id) game.indexesListTreat.push_back(id);
+            if (id != first) game.indexesListTreat.push_back(id);
         game.indexesListTreat.resize(static_cast<std::size_t>(lists - 1));
 
         std::set<int> listsSeen;
