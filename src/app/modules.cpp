@@ -12,6 +12,7 @@
 #include "minigames/group_b/berry_carousels/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/butter_board/module.h"
+#include "minigames/group_b/guests_treats/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
 #include "minigames/group_b/sticker_puzzles/module.h"
 #include "minigames/group_b/tea_recipes/module.h"
@@ -35,6 +36,7 @@ void RegisterModules(Engine::Registry& registry) {
     // The games, in the order of their scenes.
     AnimationTables::Register(registry);
     StickerPuzzles::Register(registry);
+    GuestsTreats::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);
     Glowworms::Register(registry);

@@ -27,9 +27,11 @@ Node* Follow(Node* node, std::string_view path) {
         path.remove_prefix(std::min(path.size(), step.size() + 1));
         if (step == "..")
             node = Above(*node);
-        else if (step.starts_with('#'))
-            node = &node->child(std::stoi(std::string(step.substr(1))));
-        else if (step != ".")
+        else if (step.starts_with('#')) {
+            // A node further off may share the name and have fewer children: it is simply not the one meant.
+            const int index = std::stoi(std::string(step.substr(1)));
+            node = index < node->childCount() ? &node->child(index) : nullptr;
+        } else if (step != ".")
             node = node->Find(step).get();
     }
     return node;

@@ -99,6 +99,16 @@ nodes:
     EXPECT_FALSE(kid) << "a scene's templates go with it";
 }
 
+TEST_F(SceneFiles, AllOfANodesChildrenAreFoundThoughAnEmptyNodeElsewhereHasItsName) {
+    LoadScene(R"(
+using: [Farm]
+nodes:
+  - {name: Herd, Goat: {legs: Legs/*}}
+  - {name: Legs, children: [{name: Leg}, {name: Leg}]}
+  - {name: Barn, children: [{name: Legs}]})");
+    EXPECT_EQ(Get<Goat>("Herd")->legs, NodeAt("Legs")->children());
+}
+
 TEST_F(SceneFiles, ASubclassCanTakeOverATemplatesComponentWithItsFields) {
     registry().Add<Farm::Ibex>();
     LoadScene("nodes: [{name: Nan, template: farm/goat, Farm.Ibex: {replaces: Goat, mood: Cross}}]");

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace GuestsTreats {
+
+void Register(Engine::Registry& registry);
+
+}
