@@ -40,7 +40,7 @@ public:
     void MarkDrawn() const;
     /// Drawn in the last `residentFrames` frames, and so on the GPU, or about to be.
     bool isResident() const;
-    static constexpr std::int64_t residentFrames = 120;
+    static constexpr std::int64_t residentFrames = 60;
 
     static const std::vector<const Texture*>& All();
     /// What the resident textures take on the GPU.
