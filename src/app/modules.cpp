@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
+#include "minigames/group_a/hidden_fruits/module.h"
 #include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
@@ -23,6 +24,7 @@ void RegisterModules(Engine::Registry& registry) {
     Shell::Register(registry);
 
     Contours::Register(registry);
+    HiddenFruits::Register(registry);
     Labyrinth::Register(registry);
     MemoryPairs::Register(registry);
     BigAndSmall::Register(registry);
