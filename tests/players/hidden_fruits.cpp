@@ -43,7 +43,8 @@ class HiddenFruitsPlayer final : public Player {
         std::erase_if(promising, [&](const auto& hideway) { return !isWanted(hideway->SavingType()); });
         if (!promising.empty()) return Tap(AnyOf(promising));
 
-        if (const auto wenna = The<WennaModel>(); wenna && wenna->IsFlying() && inView(wenna)) return Tap(wenna);
+        if (const auto wenna = The<WennaModel>(); wenna && wenna->IsFlying() && !wenna->ThingDropped() && inView(wenna))
+            return Tap(wenna);
         const auto wells = All<WellController>([](const WellController& well) {
             return well.baltorModel && well.baltorModel->isActiveAndEnabled() && well.baltorModel->IsHidden();
         });

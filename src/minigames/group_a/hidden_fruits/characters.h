@@ -90,7 +90,8 @@ public:
     void DropThingAndGoAway();
     void GoAway();
     void DisableLogicHandler();
-    bool IsFlying() const { return _curveController && !_thingDropped; }
+    /// Between the start and the end of a flight.
+    bool IsFlying() const { return bool(_curveController); }
     bool ThingDropped() const { return _thingDropped; }
 
     void Describe(Engine::Fields& field) override;
