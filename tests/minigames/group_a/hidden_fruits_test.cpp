@@ -108,6 +108,20 @@ TEST_F(HiddenFruits, PlayOpensAfterTheDialTurnsBackAndEveryHidewayKnowsItsKind) 
     for (const auto& hideway : hideways) EXPECT_TRUE(hideway->IsClose());
 }
 
+TEST_F(HiddenFruits, RefillsBeginSixteenSecondsInAndComeEveryTwoOnlyToClosedHideways) {
+    HideOnlyUnwanted();
+    const auto hideways = All<Hideway>();
+    for (std::size_t i = 1; i < hideways.size(); ++i) hideways[i]->Lock(true);
+    const auto& open = hideways.front();
+    // So few hide a wanted kind that a refill brings one.
+    for (const float at : {16.f, 18.f, 20.f}) {
+        WaitUntil([&] { return IsWanted(open->SavingType()); }, 20);
+        EXPECT_NEAR(Time::realNow() - SceneStart(), at, 0.1f);
+        open->ChangeContent(Unwanted(), Pool());
+    }
+    for (std::size_t i = 1; i < hideways.size(); ++i) EXPECT_FALSE(IsWanted(hideways[i]->SavingType())) << i;
+}
+
 TEST_F(HiddenFruits, ATappedHidewayDropsItsFruitForTwoSecondsAndReopensAfterOne) {
     const auto hideway = HidewayInSight(Wanted().front());
     const auto& spot = hideway->hidewayPoints.front();
