@@ -64,6 +64,16 @@ protected:
         return fruit == lying.end() ? nullptr : *fruit;
     }
 
+    /// Puts that copy first in line for its kind, as though the others were all in use.
+    static bool MakeNextOfItsKind(const Ref<FruitController>& copy) {
+        for (int i = 0; i < 20; ++i) {
+            if (Pool().GetFromPool(copy->fruitType) != copy) continue;
+            Pool().ReturnToPool(copy);
+            return true;
+        }
+        return false;
+    }
+
     static float Distance(const Ref<FruitController>& fruit, const Ref<Node>& place) {
         return glm::distance(Vec2(fruit->node().position()), Vec2(place->position()));
     }
@@ -143,6 +153,33 @@ TEST_F(HiddenFruits, ATappedHidewayDropsItsFruitForTwoSecondsAndReopensAfterOne)
     Wait(0.5f);
     EXPECT_LT(Distance(fruit, spot->hidePoint), 0.05f);
     EXPECT_TRUE(spot->IsFruitHidden());
+}
+
+TEST_F(HiddenFruits, AFruitRefilledAwayOnItsWayBackIsNotCarriedOffWhenItIsNextHidden) {
+    const FruitsTypes wanted = Wanted().front();
+    const FruitsTypes stranger = Unwanted();
+    const auto bush = HidewayInSight(wanted, 2);
+    const auto first = bush->hidewayPoints[0]->GetCurrentFruit();
+    const auto second = bush->hidewayPoints[1]->GetCurrentFruit();
+    Tap(bush);
+    Wait(0.5f);
+    Tap(first); // Its spot lets go of it, so the bush may be refilled while the other fruit goes back.
+    ASSERT_FALSE(bush->hidewayPoints[0]->GetCurrentFruit());
+    Wait(2.05f);
+    ASSERT_TRUE(second->locked) << "on its way back behind the bush";
+    bush->ChangeContent(stranger, Pool());
+    ASSERT_FALSE(second->node().isActive()) << "back in the pool";
+    ASSERT_TRUE(MakeNextOfItsKind(second));
+    Ref<Hideway> other;
+    for (const auto& hideway : All<Hideway>())
+        if (hideway != bush && hideway->hidewayPoints.front()->IsFruitHidden()) other = hideway;
+    ASSERT_TRUE(other);
+    other->ChangeContent(stranger, Pool());
+    other->ChangeContent(wanted, Pool());
+    const auto& spot = other->hidewayPoints.front();
+    ASSERT_EQ(spot->GetCurrentFruit(), second);
+    Wait(0.5f);
+    EXPECT_LT(Distance(second, spot->hidePoint), 0.05f);
 }
 
 TEST_F(HiddenFruits, AWantedFruitFliesToItsCellAndAnUnwantedOneStaysUntappable) {
@@ -232,9 +269,7 @@ TEST_F(HiddenFruits, BaltorRisesThrowsAndTakesBackOnlyWhatIsStillHis) {
     const FruitsTypes kind = claimed->fruitType;
     Tap(claimed);
     WaitUntil([&] { return !claimed->node().isActive(); }, 3);
-    while (Pool().GetFromPool(kind) != claimed) {
-    }
-    Pool().ReturnToPool(claimed);
+    ASSERT_TRUE(MakeNextOfItsKind(claimed));
     const auto hideway = HidewayInSight(Unwanted());
     hideway->ChangeContent(kind, Pool());
     const auto& spot = hideway->hidewayPoints.front();
