@@ -128,6 +128,8 @@ void FruitsCollector::FruitClickedHandler(Ref<FruitController> fruit) {
     const Ref<Node> target = missionPanel->GetFruitTarget(fruit->fruitType);
     if (!target) {
         fruit->locked = false;
+        // Not one the panel asks for: it shakes its head, so that the touch is still answered.
+        Tween::ShakeRotation(&fruit->node(), 0.4f, {.strength = Vec3(0, 0, 18), .vibrato = 6});
         return;
     }
 
