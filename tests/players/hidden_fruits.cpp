@@ -52,13 +52,13 @@ class HiddenFruitsPlayer final : public Player {
         if (!closed.empty()) Tap(AnyOf(closed));
     }
 
-    /// Inside the screen, and clear of its edges and of the panel along the top.
+    /// Inside the screen, and clear of its edges and of the panel along the top. Pixels count from the bottom left.
     static bool IsWellInView(const Spot& spot) {
         if (!spot.isOnScreen()) return false;
         const Vec2 at = spot.pixels();
         const auto width = static_cast<float>(Engine::Screen::width());
         const auto height = static_cast<float>(Engine::Screen::height());
-        return at.x > 60 && at.x < width - 60 && at.y > height * 0.3f && at.y < height - 30;
+        return at.x > 60 && at.x < width - 60 && at.y > 30 && at.y < height * 0.7f;
     }
 };
 
