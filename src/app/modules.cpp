@@ -7,6 +7,7 @@
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/glowworms/module.h"
+#include "minigames/group_a/hidden_fruits/module.h"
 #include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/berry_carousels/module.h"
@@ -36,6 +37,7 @@ void RegisterModules(Engine::Registry& registry) {
     // The games, in the order of their scenes.
     AnimationTables::Register(registry);
     StickerPuzzles::Register(registry);
+    HiddenFruits::Register(registry);
     GuestsTreats::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);

@@ -9,6 +9,7 @@ std::unique_ptr<Player> MakeButterBoardPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeGlowwormsPlayer();
 std::unique_ptr<Player> MakeGuestsTreatsPlayer();
+std::unique_ptr<Player> MakeHiddenFruitsPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
@@ -19,6 +20,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
     // clang-format off
     static const std::map<std::string, std::unique_ptr<Player> (*)()> players{
         {"MiniGame1", MakeStickerPuzzlesPlayer},
+        {"MiniGame2", MakeHiddenFruitsPlayer},
         {"MiniGame3", MakeGuestsTreatsPlayer},
         {"MiniGame4", MakeBigAndSmallPlayer},
         {"MiniGame5", MakeContoursPlayer},

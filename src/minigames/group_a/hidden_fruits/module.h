@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace HiddenFruits {
+
+void Register(Engine::Registry& registry);
+
+}
