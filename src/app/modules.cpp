@@ -6,6 +6,7 @@
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/labyrinth/module.h"
+#include "minigames/group_a/paper_cutting/module.h"
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/big_and_small/module.h"
 #include "minigames/group_b/memory_pairs/module.h"
@@ -29,6 +30,7 @@ void RegisterModules(Engine::Registry& registry) {
     StickerPuzzles::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);
+    PaperCutting::Register(registry);
     MemoryPairs::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);

@@ -7,6 +7,7 @@ std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
+std::unique_ptr<Player> MakePaperCuttingPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
 std::unique_ptr<Player> MakeWalkingBerriesPlayer();
 
@@ -16,6 +17,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame1", MakeStickerPuzzlesPlayer},
         {"MiniGame4", MakeBigAndSmallPlayer},
         {"MiniGame5", MakeContoursPlayer},
+        {"MiniGame7", MakePaperCuttingPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
