@@ -9,6 +9,7 @@
 #include "minigames/group_a/glowworms/module.h"
 #include "minigames/group_a/hidden_fruits/module.h"
 #include "minigames/group_a/labyrinth/module.h"
+#include "minigames/group_a/paper_cutting/module.h"
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/berry_carousels/module.h"
 #include "minigames/group_b/big_and_small/module.h"
@@ -42,6 +43,7 @@ void RegisterModules(Engine::Registry& registry) {
     BigAndSmall::Register(registry);
     Contours::Register(registry);
     Glowworms::Register(registry);
+    PaperCutting::Register(registry);
     BerryCarousels::Register(registry);
     ButterBoard::Register(registry);
     MemoryPairs::Register(registry);

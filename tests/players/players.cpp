@@ -12,6 +12,7 @@ std::unique_ptr<Player> MakeGuestsTreatsPlayer();
 std::unique_ptr<Player> MakeHiddenFruitsPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
+std::unique_ptr<Player> MakePaperCuttingPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
 std::unique_ptr<Player> MakeTeaRecipesPlayer();
 std::unique_ptr<Player> MakeWalkingBerriesPlayer();
@@ -25,6 +26,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame4", MakeBigAndSmallPlayer},
         {"MiniGame5", MakeContoursPlayer},
         {"MiniGame6", MakeGlowwormsPlayer},
+        {"MiniGame7", MakePaperCuttingPlayer},
         {"MiniGame8", MakeBerryCarouselsPlayer},
         {"MiniGame9", MakeButterBoardPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},

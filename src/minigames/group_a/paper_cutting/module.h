@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace PaperCutting {
+
+void Register(Engine::Registry& registry);
+
+}
