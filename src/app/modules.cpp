@@ -6,6 +6,7 @@
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/labyrinth/module.h"
+#include "minigames/group_a/ship_workshop/module.h"
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/berry_carousels/module.h"
 #include "minigames/group_b/big_and_small/module.h"
@@ -34,6 +35,7 @@ void RegisterModules(Engine::Registry& registry) {
     MemoryPairs::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);
+    ShipWorkshop::Register(registry);
 }
 
 }

@@ -8,6 +8,7 @@ std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
+std::unique_ptr<Player> MakeShipWorkshopPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
 std::unique_ptr<Player> MakeWalkingBerriesPlayer();
 
@@ -19,6 +20,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame5", MakeContoursPlayer},
         {"MiniGame8", MakeBerryCarouselsPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
+        {"MiniGame13", MakeShipWorkshopPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
     };
