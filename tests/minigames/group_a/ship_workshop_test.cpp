@@ -4,6 +4,7 @@
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
 #include "support/game/game_test.h"
+#include "toolkit/finger/finger.h"
 
 using namespace Orbek::MiniGame13;
 using Orbek::DragNDrop3SManager;
@@ -19,6 +20,15 @@ protected:
         Start("MiniGame13");
         WaitUntil([] { return The<ShipBuilder>()->Building() != nullptr; });
         The<ShipBuilder>()->SetTargetTemplate(ship);
+    }
+
+    /// When the transcript first has this, in seconds.
+    float TimeOf(std::string_view text) const {
+        std::istringstream lines(transcript());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(text) != std::string::npos) return std::stof(line);
+        ADD_FAILURE() << "never: " << text;
+        return 0;
     }
 
     static const ShipBuilding& Building() { return *The<ShipBuilder>()->Building(); }
@@ -187,6 +197,44 @@ TEST_F(ShipWorkshop, MissionsHaveTheShapeOfAShipAndAvoidFinishedOnes) {
             EXPECT_EQ(ship.CentralFlag, none);
     }
     EXPECT_EQ(missions->NumberOfShipsToFinish(), 3);
+}
+
+TEST_F(ShipWorkshop, PimlosCloudSpinsToTheHullWantedAndAFingerShowsTheMoveSixSecondsLater) {
+    Start("MiniGame13");
+    WaitUntil([] { return The<ShipBuilder>()->Building() != nullptr; });
+    const ShipTemplate wanted = Building().TargetTemplate;
+    const auto cloud = NodeAt("Pimlo Cloud")->Get<Project::Shared::CloudPrompt::AniCloudPromptVisibility>();
+    const auto roulette = NodeAt("Pimlo Cloud")->Get<SwipingRouletteShips>();
+    EXPECT_FALSE(roulette->IsTwistTo(wanted.Size, wanted.Color));
+    WaitUntil([&] { return cloud->isVisible(); }, 2);
+    EXPECT_NEAR(TimeOf("sound FX idea") - TimeOf("Ship template"), 0.4f, 0.05f);
+    WaitUntil([&] { return roulette->IsTwistTo(wanted.Size, wanted.Color); }, 8);
+    EXPECT_FALSE(The<Zelk_Tutorials::Finger>());
+    // The hint is counted from the moment the cloud has opened and asked.
+    WaitUntil([] { return The<Zelk_Tutorials::Finger>() != nullptr; }, 8);
+    EXPECT_TRUE(The<Zelk_Tutorials::Finger>());
+}
+
+TEST_F(ShipWorkshop, FarShipsSetOffAtZeroTenAndFortySecondsAndNoneWhenAllAreOut) {
+    Start("MiniGame13");
+    const auto sailing = [] {
+        int count = 0;
+        for (const char* ship : {"Red", "Green", "Ultramarine", "Yellow"})
+            count += Engine::World::FindNode(fmt::format("Far Ships/Ships/{}", ship)) ? 1 : 0;
+        return count;
+    };
+    Wait(0.5f);
+    EXPECT_EQ(sailing(), 1);
+    Wait(10);
+    EXPECT_EQ(sailing(), 2);
+    Wait(30);
+    EXPECT_EQ(sailing(), 3);
+    // A fourth shares the first path; a fifth finds no ship free, and none is sent.
+    const auto far = The<BackgroundShipsFloating>();
+    far->SendShipToSail();
+    EXPECT_EQ(sailing(), 4);
+    far->SendShipToSail();
+    EXPECT_EQ(sailing(), 4);
 }
 
 /// Builds a small ship in the given language, and answers how many of the four lines were heard.
