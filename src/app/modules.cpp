@@ -10,6 +10,7 @@
 #include "minigames/group_a/hidden_fruits/module.h"
 #include "minigames/group_a/labyrinth/module.h"
 #include "minigames/group_a/paper_cutting/module.h"
+#include "minigames/group_a/ship_workshop/module.h"
 #include "minigames/group_b/animation_tables/module.h"
 #include "minigames/group_b/berry_carousels/module.h"
 #include "minigames/group_b/big_and_small/module.h"
@@ -48,6 +49,7 @@ void RegisterModules(Engine::Registry& registry) {
     ButterBoard::Register(registry);
     MemoryPairs::Register(registry);
     TeaRecipes::Register(registry);
+    ShipWorkshop::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);
 }

@@ -13,6 +13,7 @@ std::unique_ptr<Player> MakeHiddenFruitsPlayer();
 std::unique_ptr<Player> MakeLabyrinthPlayer();
 std::unique_ptr<Player> MakeMemoryPairsPlayer();
 std::unique_ptr<Player> MakePaperCuttingPlayer();
+std::unique_ptr<Player> MakeShipWorkshopPlayer();
 std::unique_ptr<Player> MakeStickerPuzzlesPlayer();
 std::unique_ptr<Player> MakeTeaRecipesPlayer();
 std::unique_ptr<Player> MakeWalkingBerriesPlayer();
@@ -31,6 +32,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame9", MakeButterBoardPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame12", MakeTeaRecipesPlayer},
+        {"MiniGame13", MakeShipWorkshopPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
     };
