@@ -234,7 +234,11 @@ void MissionManager::PrepareFruits() {
         if (!accepted) throw std::invalid_argument("Fruit is null!");
         _correctFruits.push_back(accepted);
     }
-    for (const Ref<FruitController>& fruit : _correctFruits) fruit->IsActive = true;
+    for (const Ref<FruitController>& fruit : _correctFruits) {
+        fruit->IsActive = true;
+        // A copy given back by a strip stays where it was; a mission's keys are never seen or tapped.
+        fruit->node().SetActive(false);
+    }
     AudioController::PlaySound("menu");
     missionPanel->Prepare(_correctFruits);
 }
