@@ -92,8 +92,15 @@ TEST_F(FruitRide, RidersComeInTurnWithFreshMissionsAndEachServedOneSpendsABonusS
         }
         EXPECT_EQ(kinds.size(), 3u) << i;
         Serve();
-        // The next rider is only on the way in, and the ride rolls on meanwhile.
+        // The next rider is only on the way in: taps do nothing, and the ride rolls on meanwhile.
         EXPECT_EQ(Basket(), nullptr);
+        const int slides = Count("sound FX slide");
+        for (const bool kind : {true, false})
+            if (const auto fruit = OnBush(kind)) {
+                Tap(fruit);
+                EXPECT_FALSE(fruit->flying);
+            }
+        EXPECT_EQ(Count("sound FX slide"), slides);
         const float x = Machine()->node().position().x;
         Wait(0.5f);
         EXPECT_GT(Machine()->node().position().x, x + 0.9f);

@@ -173,8 +173,9 @@ void WennaModel::Leave() {
         SetCollecting(false);
         MoveAway();
     };
+    // On its end, or on its kill when the ride stops, so that she never stays behind.
     if (_dampingTween.isActive())
-        _dampingTween.OnComplete(this, moveAway);
+        _dampingTween.OnKill(this, moveAway);
     else
         moveAway();
 }
