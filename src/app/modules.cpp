@@ -6,6 +6,7 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
+#include "minigames/group_a/fruit_ride/module.h"
 #include "minigames/group_a/glowworms/module.h"
 #include "minigames/group_a/hidden_fruits/module.h"
 #include "minigames/group_a/labyrinth/module.h"
@@ -43,6 +44,7 @@ void RegisterModules(Engine::Registry& registry) {
     GuestsTreats::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);
+    FruitRide::Register(registry);
     Glowworms::Register(registry);
     PaperCutting::Register(registry);
     BerryCarousels::Register(registry);

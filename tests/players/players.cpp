@@ -7,6 +7,7 @@ std::unique_ptr<Player> MakeBerryCarouselsPlayer();
 std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeButterBoardPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
+std::unique_ptr<Player> MakeFruitRidePlayer();
 std::unique_ptr<Player> MakeGlowwormsPlayer();
 std::unique_ptr<Player> MakeGuestsTreatsPlayer();
 std::unique_ptr<Player> MakeHiddenFruitsPlayer();
@@ -30,6 +31,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame7", MakePaperCuttingPlayer},
         {"MiniGame8", MakeBerryCarouselsPlayer},
         {"MiniGame9", MakeButterBoardPlayer},
+        {"MiniGame10", MakeFruitRidePlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame12", MakeTeaRecipesPlayer},
         {"MiniGame13", MakeShipWorkshopPlayer},
