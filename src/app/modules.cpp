@@ -44,11 +44,11 @@ void RegisterModules(Engine::Registry& registry) {
     GuestsTreats::Register(registry);
     BigAndSmall::Register(registry);
     Contours::Register(registry);
-    FruitRide::Register(registry);
     Glowworms::Register(registry);
     PaperCutting::Register(registry);
     BerryCarousels::Register(registry);
     ButterBoard::Register(registry);
+    FruitRide::Register(registry);
     MemoryPairs::Register(registry);
     TeaRecipes::Register(registry);
     ShipWorkshop::Register(registry);
