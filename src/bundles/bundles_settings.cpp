@@ -1,0 +1,38 @@
+#include "bundles/bundles_settings.h"
+
+#include "engine/prelude.h"
+#include "engine/scene/fields.h"
+#include "framework/settings/zelk_settings.h"
+
+namespace Zelk::AssetBundles {
+
+void BundlesSettingsData::Describe(Engine::Fields& field) {
+    field("manifest_state", manifest_state);
+    field("update_manifest_delay", update_manifest_delay);
+    field("debug_mode", debug_mode);
+    field("wait_network_for_sounds", wait_network_for_sounds);
+    field("global_bundle_storage_alernativePath", global_bundle_storage_alernativePath);
+}
+
+const BundlesSettingsData& CurrentBundlesSettings() {
+    static const BundlesSettingsData defaults;
+    return defaults;
+}
+
+std::string MainPackagePrefix() {
+    return PathInfo::main_project_folder;
+}
+
+std::string LanguagePackagePostfix() {
+    return ".locale";
+}
+
+void LogMessage(const std::string& msg, bool error) {
+    static constexpr const char* logTag = "AssetBundle Storage ► ";
+    if (error)
+        Log::Error(logTag + msg);
+    else if (CurrentBundlesSettings().debug_mode)
+        Log::Info(logTag + msg);
+}
+
+}
