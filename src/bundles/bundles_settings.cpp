@@ -12,19 +12,23 @@ void BundlesSettingsData::Describe(Engine::Fields& field) {
     field("debug_mode", debug_mode);
     field("wait_network_for_sounds", wait_network_for_sounds);
     field("global_bundle_storage_alernativePath", global_bundle_storage_alernativePath);
+    field("bundles", bundles);
 }
 
 const BundlesSettingsData& CurrentBundlesSettings() {
     static const BundlesSettingsData defaults;
-    return defaults;
+    const BundlesSettingsData* loaded = BundlesManager::settings();
+    return loaded ? *loaded : defaults;
 }
 
 std::string MainPackagePrefix() {
-    return PathInfo::main_project_folder;
+    const auto& bundles = CurrentBundlesSettings().bundles;
+    return bundles.empty() ? PathInfo::main_project_folder : bundles.front().path.prefix;
 }
 
 std::string LanguagePackagePostfix() {
-    return ".locale";
+    const auto& bundles = CurrentBundlesSettings().bundles;
+    return bundles.empty() ? ".locale" : bundles.front().path.postfix;
 }
 
 void LogMessage(const std::string& msg, bool error) {

@@ -1,9 +1,18 @@
 #include "bundles/module.h"
 
+#include "bundles/bundle_views.h"
+#include "bundles/bundles_settings.h"
 #include "engine/scene/registry.h"
+#include "framework/devmenu/hidden_menu_extension.h"
 
 namespace Zelk::AssetBundles {
 
-void Register(Engine::Registry&) {}
+void Register(Engine::Registry& registry) {
+    registry.Add<BundlesSettingsData, BundleLoadingProgress, ImageFromBundle, UpdateAssetBundlesButton>();
+    registry.AddStartupHook(&BundlesManager::StaticAwake);
+    registry.Extend(Utility::HiddenMenuExtensionAttribute{
+        Utility::HiddenMenuExtension::Utility, &BundlesManager::AddReloadBundlesToHiddenMenu,
+        "Zelk.AssetBundles.BundlesManager.AddReloadBundlesToHiddenMenu"});
+}
 
 }
