@@ -111,6 +111,7 @@ LoadAssetBundle& LoadAssetBundle::SetURL(std::string address) {
 
 LoadAssetBundle& LoadAssetBundle::Reset() {
     isDone_ = false;
+    delivered = false;
     loadPrepared = false;
     return *this;
 }
@@ -221,6 +222,7 @@ void LoadAssetBundle::BreakLoad(Package result) {
 
 void LoadAssetBundle::OnLoadDoneReturn(Package result) {
     loaddedBundle = result;
+    delivered = true;
     if (!OnLoadDone)
         LogMessage(
             "Load '" + (result ? result->name() : std::string()) +

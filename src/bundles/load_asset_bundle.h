@@ -83,6 +83,8 @@ public:
     LoadAssetBundle& Reset();
 
     std::string bundle_url() const { return identifier(); }
+    /// Done, or handing its result on right now: either way it never loads again.
+    bool hasFinished() const { return isDone_ || delivered; }
     bool IsCached() const;
     /// The file-name part of an address, by which the cache knows a package.
     static std::string NameOf(const std::string& address);
@@ -107,6 +109,8 @@ private:
     void UpdateNetworkNotice();
     void LogAnalytics(const std::string& value) const;
     Package LoadLocal() const;
+
+    bool delivered = false;
 };
 
 }

@@ -59,8 +59,9 @@ std::string ManagedBundle::name() const {
 }
 
 std::shared_ptr<LoadAssetBundle> ManagedBundle::PrepareLoader(const std::string& url) {
-    // A finished loader never runs again: listeners added to it would never be called.
-    if (loader && loader->isDone()) {
+    // A finished loader never runs again: listeners added to it would never be called. One that is handing on
+    // its result is finished too, or a listener that asks for another load would restart it under its own routine.
+    if (loader && loader->hasFinished()) {
         loader->Dispose();
         loader = nullptr;
     }
@@ -214,7 +215,7 @@ bool ManagedBundle::PrepareLoadAction() {
 }
 
 ManagedBundle& ManagedBundle::LoadForNextScene() {
-    if (!bundle && loader && loader->isDone()) Dispose();
+    if (!bundle && loader && loader->hasFinished()) Dispose();
     LogMessage(std::string("State: ") + (loader && loader->isDone() ? "True" : "False"));
     if (PrepareLoadAction()) {
         LogMessage("Init load for next scene bundle: " + name());
