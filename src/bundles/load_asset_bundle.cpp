@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/settings/path_info.h"
 #include "framework/settings/zelk_settings.h"
 #include "framework/views/network_prompts.h"
 #include "framework/views/service_message.h"
@@ -340,7 +341,7 @@ Routine LoadAssetBundle::GetInstruction() {
                 if (loaddedBundle) {
                     if (!cached_version) {
                         LogAnalytics("Done");
-                        Engine::PackageCache::ClearOtherCachedVersions(name, bundle_hash);
+                        PathInfo::ClearOtherCachedVersions(request_url, bundle_hash);
                     }
                     load_operation = nullptr;
                     BreakLoad(loaddedBundle);
