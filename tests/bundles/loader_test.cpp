@@ -191,9 +191,17 @@ TEST_F(LoaderTest, OfflineWithoutTheNetworkWaitSkipsTheLoad) {
 }
 
 TEST_F(LoaderTest, ADisposedLoaderDeliversNothingAndLeavesNoNotice) {
+    for (const std::string name : {"MainMenu", "Game"})
+        AddContent(name + ".scene.yaml", "nodes: [{name: Ear, AudioListener: {}}]");
+    Engine::World::Load("MainMenu");
     server.Serve("/main/russian.locale", {.body = package, .stallAfter = 10});
-    const auto loader = Start("/main/russian.locale");
+    auto loader = std::make_shared<LoadAssetBundle>(server.Url("/main/russian.locale"));
+    loader->OnComplete({Engine::unowned, [this](Package) { ++deliveries; }});
+    loader->LoadForNextScene();
+    Zelk::SceneManagement::SceneLoaderBase::SwitchToScene("Game");
     RunUntil([&] { return !server.requests().empty(); }, 10);
+    Device::SetReachability(Engine::Reachability::NotReachable);
+    RunUntil([] { return Zelk::WarningPanel::IsShown(); }, 5);
     loader->Dispose();
     Run(1);
     EXPECT_EQ(deliveries, 0);
