@@ -1,3 +1,4 @@
+#include "bundles/bundle_views.h"
 #include "bundles/bundles_settings.h"
 #include "bundles/bundles_test.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -105,6 +106,50 @@ TEST_F(ManagerTest, PackagesSwitchedOffLeaveNoSettingsAndNoOffers) {
     BundlesManager::StaticAwake();
     Run(1);
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+}
+
+namespace {
+
+/// A loader that is as far as the test says.
+struct SteppedLoader final : LoadAssetBundle {
+    SteppedLoader() : LoadAssetBundle("stepped.locale") {}
+    float progress() const override { return share; }
+    float share = 0;
+};
+
+TEST_F(ManagerTest, TheProgressViewShowsWholePercentsAndABlankAtTheEnd) {
+    const auto loader = std::make_shared<SteppedLoader>();
+    BundlesManager::GetBundle(1)->loader = loader;
+    LoadScene(R"(
+using: [Zelk.AssetBundles]
+nodes:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - {name: Bar, Image: {}}
+      - {name: Label, Text: {}}
+      - {name: View, BundleLoadingProgress: {bundle: 1, progress: ../Bar, percent: ../Label}}
+)");
+    const auto text = [] { return Get<Engine::Text>("Canvas/Label")->text; };
+    loader->share = 0.374f;
+    RunFrames(2);
+    EXPECT_EQ(text(), "37%");
+    EXPECT_FLOAT_EQ(Get<Engine::Image>("Canvas/Bar")->fillAmount, 0.374f);
+    loader->share = 1;
+    RunFrames(2);
+    EXPECT_EQ(text(), " ");
+    BundlesManager::GetBundle(1)->loader = nullptr;
+}
+
+TEST_F(ManagerTest, ViewsRemoveThemselvesWhilePackagesAreOff) {
+    settings().asset_bundle_storage_enabled = false;
+    LoadScene("using: [Zelk.AssetBundles]\nnodes: [{name: View, BundleLoadingProgress: {bundle: 1}, "
+              "UpdateAssetBundlesButton: {}}]");
+    RunFrames(2);
+    EXPECT_FALSE(NodeAt("View")->Get<BundleLoadingProgress>());
+    EXPECT_FALSE(NodeAt("View")->Get<UpdateAssetBundlesButton>());
 }
 
 }
