@@ -99,8 +99,10 @@ std::shared_ptr<LoadManifestBundle> MainManifest::GetManifest(LoadManifestBundle
     loader->AllowUpdateApp(false);
     loader->AllowRestartAfterError(0);
     loader->SetWaitNetworkReachable(settings.wait_network_for_sounds);
-    loader->LoadOnZeroScene();
-    return loader;
+    // A cached manifest may arrive inside this call, and its arrival forgets the loader.
+    const auto running = loader;
+    running->LoadOnZeroScene();
+    return running;
 }
 
 void MainManifest::Unload() {

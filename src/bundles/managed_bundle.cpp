@@ -219,7 +219,9 @@ ManagedBundle& ManagedBundle::LoadForNextScene() {
     LogMessage(std::string("State: ") + (loader && loader->isDone() ? "True" : "False"));
     if (PrepareLoadAction()) {
         LogMessage("Init load for next scene bundle: " + name());
-        loader->LoadForNextScene();
+        // A cached package may arrive inside this call, and its arrival drops the entry's hold on the loader.
+        const auto running = loader;
+        running->LoadForNextScene();
     }
     return *this;
 }
@@ -227,7 +229,9 @@ ManagedBundle& ManagedBundle::LoadForNextScene() {
 ManagedBundle& ManagedBundle::LoadAsync() {
     if (PrepareLoadAction()) {
         LogMessage("Init Async load bundle: " + name());
-        loader->LoadAsync();
+        // A cached package may arrive inside this call, and its arrival drops the entry's hold on the loader.
+        const auto running = loader;
+        running->LoadAsync();
     }
     return *this;
 }
@@ -235,7 +239,9 @@ ManagedBundle& ManagedBundle::LoadAsync() {
 ManagedBundle& ManagedBundle::LoadOnZeroScene() {
     if (PrepareLoadAction()) {
         LogMessage("Init Zero scene load bundle: " + name());
-        loader->LoadOnZeroScene();
+        // A cached package may arrive inside this call, and its arrival drops the entry's hold on the loader.
+        const auto running = loader;
+        running->LoadOnZeroScene();
     }
     return *this;
 }
