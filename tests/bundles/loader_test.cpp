@@ -210,3 +210,27 @@ TEST_F(LoaderTest, ADisposedLoaderDeliversNothingAndLeavesNoNotice) {
 }
 
 }
+
+namespace {
+
+TEST_F(LoaderTest, OfflineDuringASceneChangeTheWaitIsShownUntilTheNetworkIsBack) {
+    for (const std::string name : {"MainMenu", "Game"})
+        AddContent(name + ".scene.yaml", "nodes: [{name: Ear, AudioListener: {}}]");
+    Engine::World::Load("MainMenu");
+    server.Serve("/main/russian.locale", {.body = package});
+    Device::SetReachability(Engine::Reachability::NotReachable);
+    auto loader = std::make_shared<LoadAssetBundle>(server.Url("/main/russian.locale"));
+    loader->OnComplete({Engine::unowned, [this](Package arrived) { delivered = arrived; }});
+    loader->LoadForNextScene();
+    Zelk::SceneManagement::SceneLoaderBase::SwitchToScene("Game");
+    RunUntil([] { return Zelk::WarningPanel::IsShown(); }, 10);
+    Run(5);
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    Device::SetReachability(Engine::Reachability::LocalAreaNetwork);
+    RunUntil([] { return !Zelk::SceneManagement::SceneLoaderBase::IsLoadingLevel(); }, 20);
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(Zelk::SceneManagement::SceneLoaderBase::GetCurrentSceneName(), "Game");
+}
+
+}
