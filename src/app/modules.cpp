@@ -3,6 +3,7 @@
 #include "ads/module.h"
 #include "analytics_forwarding/module.h"
 #include "audio/module.h"
+#include "bundles/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
 #include "minigames/group_a/contours/module.h"
@@ -31,6 +32,7 @@ void RegisterModules(Engine::Registry& registry) {
     Engine::Register(registry);
     Zelk::Register(registry);
     Zelk::Audio::Register(registry);
+    Zelk::AssetBundles::Register(registry);
     Toolkit::Register(registry);
     Zelk::ADS::Register(registry);
     Shell::Register(registry);

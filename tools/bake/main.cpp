@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "bake/files.h"
+#include "bake/package.h"
 #include "bake/preview.h"
 
 #include <CLI/CLI.hpp>
@@ -37,9 +38,28 @@ int main(int argc, char** argv) {
     sheet->add_option("png", png)->required();
     sheet->add_flag("--outlines", outlines, "Show the collider outlines too");
 
+    std::string packFolder, packFile;
+    CLI::App* pack = app.add_subcommand("pack", "Pack a baked folder into a content package");
+    pack->add_option("folder", packFolder)->required()->check(CLI::ExistingDirectory);
+    pack->add_option("package", packFile)->required();
+
+    std::vector<std::string> packages;
+    std::string manifestFile;
+    CLI::App* manifest = app.add_subcommand("manifest", "Write the main manifest package listing the packages");
+    manifest->add_option("manifest", manifestFile)->required();
+    manifest->add_option("packages", packages)->required()->check(CLI::ExistingFile);
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (content->parsed()) return BakeAll(options);
+        if (pack->parsed()) {
+            Bake::WriteFile(packFile, Bake::PackFolder(packFolder));
+            return 0;
+        }
+        if (manifest->parsed()) {
+            Bake::WriteFile(manifestFile, Bake::PackManifest({packages.begin(), packages.end()}));
+            return 0;
+        }
         Bake::WriteFile(png, Bake::DrawPreview(Bake::DrawSheet(Bake::ReadFile(svg), svg), outlines).EncodePng());
         return 0;
     } catch (const std::exception& error) {

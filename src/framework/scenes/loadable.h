@@ -70,6 +70,8 @@ protected:
     /// The subclass's own work.
     virtual Routine GetInstruction() = 0;
     Routine GetDefaultLoader();
+    /// For a loader that is pointed somewhere else before it runs again.
+    void SetIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
 
     bool isDone_ = false;
     LoadMode loadMode = LoadMode::modeNotLoad;

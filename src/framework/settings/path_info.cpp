@@ -73,6 +73,12 @@ bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const {
     return GetRoot(lang, allow_local_lang).value_or("").starts_with("https://");
 }
 
+void PathInfo::ClearOtherCachedVersions(const std::string& bundle, const Engine::PackageHash& keep) {
+    std::string name = bundle.substr(0, bundle.find_first_of("?#"));
+    name = name.substr(name.rfind('/') + 1);
+    Engine::PackageCache::ClearOtherCachedVersions(name, keep);
+}
+
 std::string PathInfo::GetPlatformFolderName(Platform platform) {
     return UnifiedName(platform) + postfix_bundles;
 }

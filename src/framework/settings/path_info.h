@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/device.h"
+#include "engine/platform/packages.h"
 #include "engine/scene/fields.h"
 #include "framework/localization/languages.h"
 
@@ -55,6 +56,8 @@ public:
     bool operator==(const PathInfo&) const = default;
 
     static std::string GetPlatformFolderName(Engine::Platform platform = Engine::Device::platform());
+    /// Deletes every cached version of the package named by the address's file name, except `keep`.
+    static void ClearOtherCachedVersions(const std::string& bundle, const Engine::PackageHash& keep);
 
     void Describe(Engine::Fields& field);
 

@@ -1,0 +1,129 @@
+#include "audio/audio_controller.h"
+#include "audio/module.h"
+#include "bundles/bundles_test.h"
+#include "bundles/localization_bundles.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "support/tones.h"
+
+using namespace testing;
+using namespace Zelk::AssetBundles;
+using Engine::Device;
+using Loader = Zelk::SceneManagement::SceneLoaderBase;
+using Zelk::LocalizationManager;
+using enum Language;
+
+namespace {
+
+class LocalizationBundlesTest : public Testing::BundlesTest {
+protected:
+    LocalizationBundlesTest() {
+        Zelk::Audio::Register(registry());
+        for (const std::string name : {"MainMenu", "Game", "Shop"})
+            AddContent(name + ".scene.yaml", "nodes: [{name: Ear, AudioListener: {}}]");
+        Engine::World::Load("MainMenu");
+        Device::SetSystemLanguage("Russian");
+        settings().available_languages = {English, Russian};
+        shared = Pack({{"click.ogg", Testing::EncodeTones({{0.2f}})}});
+        russian = Pack({{"voices/privet.ogg", Testing::EncodeTones({{0.5f}})}});
+        english = Pack({{"voices/hello.ogg", Testing::EncodeTones({{0.5f}})}});
+    }
+
+    std::string PathOf(int index, Language lang = None) const {
+        return BundlesManager::GetBundle(index)->GetURL(lang).substr(server.Url().size());
+    }
+
+    LocalizationBundles& Start() {
+        auto storage = std::make_shared<LocalizationBundles>();
+        LocalizationManager::Initialize(storage);
+        return *storage;
+    }
+
+    static void Go(const std::string& target) {
+        Loader::SwitchToScene(target);
+        RunUntil([] { return !Loader::IsLoadingLevel(); }, 60);
+        Run(0.6f);
+    }
+
+    static bool Plays(const std::string& name) { return bool(AudioController::PlaySound(name, StreamGroup::VOICE)); }
+
+    std::string shared, russian, english;
+};
+
+TEST_F(LocalizationBundlesTest, TheRussianVoicesArriveAsAPackageAndPlayAgainOfflineFromTheCache) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian});
+    LocalizationBundles& storage = Start();
+    EXPECT_EQ(storage.target_lang, Russian);
+    Go("Game");
+    EXPECT_TRUE(storage.IsLanguageReady());
+    EXPECT_EQ(storage.GetLoadedLang(), Russian);
+    EXPECT_TRUE(Plays("privet"));
+    EXPECT_TRUE(Plays("click"));
+    const std::size_t requests = server.requests().size();
+    EXPECT_EQ(requests, 2);
+
+    // Another run, offline, with nothing in memory: both packages come from the cache.
+    Device::SetReachability(Engine::Reachability::NotReachable);
+    BundlesManager::GetBundle(0)->Dispose();
+    BundlesManager::GetBundle(1)->Dispose();
+    LocalizationBundles& again = Start();
+    Go("Shop");
+    EXPECT_TRUE(again.IsLanguageReady());
+    EXPECT_TRUE(Plays("privet"));
+    EXPECT_TRUE(Plays("click"));
+    EXPECT_EQ(server.requests().size(), requests);
+}
+
+TEST_F(LocalizationBundlesTest, ASwitchMidDownloadDeliversOnlyTheNewLanguage) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian, .stallAfter = 10});
+    server.Serve(PathOf(0, English), {.body = english});
+    LocalizationBundles& storage = Start();
+    std::vector<Language> targets;
+    storage.OnTargetChanged.Add({Engine::unowned, [&](Language lang) { targets.push_back(lang); }});
+    RunUntil([&] { return !server.requests().empty(); }, 10);
+    storage.InitLanguage(English);
+    server.Release();
+    Go("Game");
+    Run(2);
+    EXPECT_TRUE(storage.IsLanguageReady());
+    EXPECT_EQ(storage.GetLoadedLang(), English);
+    EXPECT_TRUE(storage.language_sounds.contains("hello"));
+    EXPECT_FALSE(storage.language_sounds.contains("privet"));
+    EXPECT_THAT(targets, ElementsAre(English));
+}
+
+TEST_F(LocalizationBundlesTest, WithBothLanguagesFailingTheMainOneIsReadyWithNoSounds) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.status = 500});
+    server.Serve(PathOf(0, English), {.status = 500});
+    LocalizationBundles& storage = Start();
+    RunUntil([&] { return storage.IsLanguageReady(); }, 60);
+    EXPECT_EQ(storage.GetLoadedLang(), English);
+    EXPECT_TRUE(storage.language_sounds.empty());
+    log.TakeErrors();
+}
+
+TEST_F(LocalizationBundlesTest, AFailedSwitchKeepsTheLanguageInUseAndCanBeAskedAgain) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian});
+    server.Serve(PathOf(0, English), {.status = 500});
+    LocalizationBundles& storage = Start();
+    Go("Game");
+    ASSERT_TRUE(storage.IsLanguageReady());
+
+    storage.InitLanguage(English);
+    EXPECT_FALSE(storage.IsLanguageReady());
+    RunUntil([&] { return storage.GetLoadedLang() == Russian; }, 60);
+    EXPECT_TRUE(storage.IsLanguageReady());
+    EXPECT_TRUE(Plays("privet"));
+
+    const std::size_t requests = server.requests().size();
+    storage.InitLanguage(English);
+    Run(1);
+    EXPECT_GT(server.requests().size(), requests) << "the second request is not ignored";
+    log.TakeErrors();
+}
+
+}
