@@ -55,13 +55,11 @@ TEST(Programs, NameWhatIsWrongAndFail) {
 }
 
 // The game ends by itself only if the key opens the quit question and the click lands on its "yes".
-// Leaks are not looked for here: the OpenGL driver's threads are still winding down as a windowed game exits, which
-// can bring down the leak checker's own tracer. The headless runs check for leaks.
 TEST(Window, AnswersARealKeyAndARealClick) {
     const Outcome outcome = Shell(R"(
         read x y < <(printf 'key escape\nwait 1\ntree\n' | pimlo-drive | grep -m1 'Accept .*touchable' |
                      tr -c '0-9\n' ' ' | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }')
-        export x y ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
+        export x y ALSOFT_DRIVERS=null
         xvfb-run -a -s '-screen 0 1280x720x24' bash -c '
             timeout 60 pimlo --home home & game=$!
             while kill -0 $game 2>/dev/null; do

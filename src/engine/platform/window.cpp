@@ -39,6 +39,11 @@ void KeepLoadedLibraries() {
 class Video {
 public:
     explicit Video(bool offscreen) {
+#ifdef __SANITIZE_ADDRESS__
+        // The leak checker stops every thread at exit, and can fall over the software rasterizer's pool of threads
+        // as they wind down; one thread draws as well.
+        setenv("LP_NUM_THREADS", "0", 0);
+#endif
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -54,7 +59,9 @@ public:
         }
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 SDL_Window* OpenWindow(const Window::Options& options) {
