@@ -5,6 +5,7 @@
 #include "audio/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_a/candy_basket/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/glowworms/module.h"
 #include "minigames/group_a/labyrinth/module.h"
@@ -44,6 +45,7 @@ void RegisterModules(Engine::Registry& registry) {
     ButterBoard::Register(registry);
     MemoryPairs::Register(registry);
     TeaRecipes::Register(registry);
+    CandyBasket::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);
 }
