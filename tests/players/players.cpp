@@ -5,6 +5,7 @@ namespace Drive {
 // Each is defined in the file named after its game.
 std::unique_ptr<Player> MakeBerryCarouselsPlayer();
 std::unique_ptr<Player> MakeBigAndSmallPlayer();
+std::unique_ptr<Player> MakeCandyBasketPlayer();
 std::unique_ptr<Player> MakeButterBoardPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeGlowwormsPlayer();
@@ -27,6 +28,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame9", MakeButterBoardPlayer},
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame12", MakeTeaRecipesPlayer},
+        {"MiniGame14", MakeCandyBasketPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
     };

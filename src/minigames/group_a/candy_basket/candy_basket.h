@@ -208,6 +208,10 @@ private:
     void RaiseOrders(int by);
     int OrderRise() const { return name == Names::tumbol ? 20 : 30; }
     bool isRimbo() const { return name == Names::rimbol; }
+    /// Body part 1, which the basket and a fetched candy sort against.
+    const Ref<Engine::Renderer>& referencePart() const {
+        return bodyParts.at(std::min<std::size_t>(1, bodyParts.size() - 1));
+    }
 
     bool listensToStarts = true;
     /// The candy it walks under to catch.

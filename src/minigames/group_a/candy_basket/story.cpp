@@ -460,7 +460,7 @@ void RimboScript::StartMoveTween(bool back) {
                   .OnStart(this,
                            [this] {
                                isReadeToNextStageStory = false;
-                               if (basket && !bodyParts.empty()) basket->SortingLayer(bodyParts.at(1)->sortingOrder);
+                               if (basket && !bodyParts.empty()) basket->SortingLayer(referencePart()->sortingOrder);
                            })
                   .OnComplete(this, [this, back, &controller] {
                       if (back) {
@@ -554,9 +554,9 @@ void RimboScript::OnAnimationEvent(Engine::TrackEntry&, const std::string& event
         if (const auto body = candyGrab->Get<Engine::RigidBody>()) body->simulated = false;
         candyGrab->SetParent(rightHand, Engine::Keep::WorldPose);
         candyGrab->SetLocalPosition(Vec3(0));
-        if (const auto sprite = candyGrab->Get<Engine::SpriteRenderer>(); sprite && bodyParts.size() > 1) {
-            sprite->sortingLayer = bodyParts[1]->sortingLayer;
-            sprite->sortingOrder = bodyParts[1]->sortingOrder - 1;
+        if (const auto sprite = candyGrab->Get<Engine::SpriteRenderer>(); sprite && !bodyParts.empty()) {
+            sprite->sortingLayer = referencePart()->sortingLayer;
+            sprite->sortingOrder = referencePart()->sortingOrder - 1;
         }
     } else if (event == "grab_eat") {
         if (candyGrab) candyGrab->Destroy();
