@@ -1,5 +1,6 @@
 #include "minigames/group_a/candy_basket/candy_basket.h"
 #include "drive/player.h"
+#include "engine/ui/button.h"
 
 namespace Drive {
 
@@ -10,19 +11,23 @@ class CandyBasketPlayer final : public Player {
     void TakeTurn() override {
         const auto* game = BallsAndSweetController::Instance;
         if (!game || !game->isPaying) return;
-        const auto balloons = All<BallonScript>([](BallonScript& balloon) {
-            return balloon.candy && balloon.candy->parent().get() == &balloon.node() && Middle(balloon).isOnScreen();
+        // A balloon drifting past the back button is left alone, so that a slip of the finger does not leave the game.
+        std::vector<Vec2> buttons;
+        for (const auto& button : All<Engine::Button>())
+            if (button->node().tag == "Exit") buttons.push_back(Spot(button).pixels());
+        const auto balloons = All<BallonScript>([&](BallonScript& balloon) {
+            const Spot middle = Middle(balloon);
+            const auto nearButton = [&](Vec2 button) { return glm::distance(button, middle.pixels()) < 220; };
+            return balloon.candy && balloon.candy->parent().get() == &balloon.node() && middle.isOnScreen() &&
+                   std::ranges::none_of(buttons, nearButton);
         });
-        if (balloons.empty()) return;
-        if (Blunders()) return Tap(Middle(*AnyOf(balloons)));
-
         for (const auto& balloon : balloons)
             for (const auto& placed : game->basketsListOnScene) {
                 const auto basket = placed ? placed->Get<BasketScript>() : nullptr;
                 if (!basket || basket->typeBasket != balloon->typeBallon) continue;
                 // A released candy falls straight down; the basket is a little wider than this.
                 if (std::abs(balloon->candy->position().x - basket->node().position().x) < 0.3f)
-                    return Tap(Middle(*balloon));
+                    return Tap(Middle(Blunders() ? *AnyOf(balloons) : *balloon));
             }
     }
 
