@@ -109,6 +109,35 @@ TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
     EXPECT_NEAR(rimbo.node().position().x, home.x, 1e-3f);
 }
 
+TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
+    WaitForThePhase();
+    // A heart lying in the star basket, which is Rimbo's.
+    const auto basket = Game().basketsList.at(0)->Get<BasketScript>();
+    BallonScript& balloon = *All<BallonScript>().front();
+    const Ref<Node> candy = balloon.candy;
+    candy->SetParent(nullptr);
+    candy->Get<CandyScript>()->SetEnabled(false);
+    candy->SetPosition(Vec2(basket->node().position()) + Vec2(0, 0.1f));
+    Game().RimbolEatCandyInBasket(basket, candy);
+
+    RimboScript& rimbo = *Game().rimbol;
+    bool held = false;
+    WaitUntil(
+        [&] {
+            held = held || (candy && candy->parent() && candy->parent()->IsWithin(rimbo.node()));
+            return !candy;
+        },
+        20);
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(candy);
+    EXPECT_TRUE(Game().candysEat.empty());
+    EXPECT_EQ(Count("1 husenucja"), 1);
+    // Back beside its basket, idling.
+    WaitUntil([&] { return std::abs(rimbo.node().position().x - rimbo.positionNearBasket.x) < 1e-3f; }, 10);
+    Wait(0.1f);
+    EXPECT_TRUE(rimbo.CurrentAnimation.starts_with("idle"));
+}
+
 TEST_F(CandyBasket, AWrongCandyThatIsClearedAwayIsNotFetched) {
     WaitForThePhase();
     const Ref<Node> candy = All<BallonScript>().front()->candy;
