@@ -368,12 +368,7 @@ void RimboScript::Grab(NextActionsAfterWalk next) {
 void RimboScript::GiveUpWaiting() {
     awaited = nullptr;
     waitingFor = false;
-    if (ballsAndSweetController->isAllCheck) {
-        SetAnimation(Anim::idle1, -1, true);
-        BecomeReady();
-        return;
-    }
-    // As after a grab.
+    // As after a grab; once back, its idle makes it ready if the phase is over.
     if (rot) rot->SetEnabled(false);
     if (pointForJump) pointForJump->SetEnabled(true);
     const float sx = node().localScale().x;
