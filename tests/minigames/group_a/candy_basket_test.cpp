@@ -31,6 +31,16 @@ protected:
     }
 };
 
+TEST_F(CandyBasket, TheFirstTwoBasketsSetOffAtTwoSecondsAndStandTwoLater) {
+    const auto basket = Game().basketsList.at(0);
+    WaitUntil([&] { return basket->isActiveInHierarchy(); }, 5);
+    EXPECT_NEAR(Time::realNow() - SceneStart(), 2, 0.1f);
+    WaitUntil([] { return Game().isPaying; }, 5);
+    EXPECT_NEAR(Time::realNow() - SceneStart(), 4, 0.1f);
+    EXPECT_EQ(Game().basketsListOnScene.size(), 2u);
+    EXPECT_NEAR(basket->position().x, Game().listPointForBaskets.at(0)->position().x, 1e-3f);
+}
+
 TEST_F(CandyBasket, KindsFollowTheWeightsAndEachDrawShiftsThem) {
     WaitForThePhase();
     BallonScript& balloon = *All<BallonScript>().front();
