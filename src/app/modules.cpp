@@ -6,6 +6,7 @@
 #include "bundles/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "minigames/group_a/candy_basket/module.h"
 #include "minigames/group_a/contours/module.h"
 #include "minigames/group_a/fruit_ride/module.h"
 #include "minigames/group_a/glowworms/module.h"
@@ -54,6 +55,7 @@ void RegisterModules(Engine::Registry& registry) {
     MemoryPairs::Register(registry);
     TeaRecipes::Register(registry);
     ShipWorkshop::Register(registry);
+    CandyBasket::Register(registry);
     Labyrinth::Register(registry);
     WalkingBerries::Register(registry);
 }

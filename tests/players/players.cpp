@@ -6,6 +6,7 @@ namespace Drive {
 std::unique_ptr<Player> MakeBerryCarouselsPlayer();
 std::unique_ptr<Player> MakeBigAndSmallPlayer();
 std::unique_ptr<Player> MakeButterBoardPlayer();
+std::unique_ptr<Player> MakeCandyBasketPlayer();
 std::unique_ptr<Player> MakeContoursPlayer();
 std::unique_ptr<Player> MakeFruitRidePlayer();
 std::unique_ptr<Player> MakeGlowwormsPlayer();
@@ -35,6 +36,7 @@ const std::map<std::string, std::unique_ptr<Player> (*)()>& Players() {
         {"MiniGame11", MakeMemoryPairsPlayer},
         {"MiniGame12", MakeTeaRecipesPlayer},
         {"MiniGame13", MakeShipWorkshopPlayer},
+        {"MiniGame14", MakeCandyBasketPlayer},
         {"MiniGame15", MakeLabyrinthPlayer},
         {"MiniGame16", MakeWalkingBerriesPlayer},
     };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace CandyBasket {
+
+void Register(Engine::Registry& registry);
+
+}

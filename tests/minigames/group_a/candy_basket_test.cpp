@@ -1,0 +1,181 @@
+#include "minigames/group_a/candy_basket/candy_basket.h"
+#include "support/game/game_test.h"
+
+namespace {
+
+using After = RimboScript::NextActionsAfterWalk;
+
+class CandyBasket : public Testing::GameTest {
+protected:
+    void SetUp() override { Start("MiniGame14"); }
+
+    static BallsAndSweetController& Game() { return *BallsAndSweetController::Instance; }
+
+    /// Until both baskets of the first phase stand and the balloons fly.
+    void WaitForThePhase() {
+        ASSERT_LT(WaitUntil([] { return Game().isPaying && !All<BallonScript>().empty(); }, 15), 15);
+    }
+
+    /// When the scene began, by the runner's own clock.
+    float SceneStart() const {
+        std::istringstream lines(transcript());
+        for (std::string line; std::getline(lines, line);)
+            if (line.ends_with("scene MiniGame14")) return std::stof(line);
+        throw std::logic_error("the scene never began");
+    }
+
+    static std::vector<int> Weights() {
+        std::vector<int> weights;
+        for (const Prob& prob : Game().probs) weights.push_back(prob.procent);
+        return weights;
+    }
+};
+
+TEST_F(CandyBasket, TheFirstTwoBasketsSetOffAtTwoSecondsAndStandTwoLater) {
+    const auto basket = Game().basketsList.at(0);
+    WaitUntil([&] { return basket->isActiveInHierarchy(); }, 5);
+    EXPECT_NEAR(Time::realNow() - SceneStart(), 2, 0.1f);
+    WaitUntil([] { return Game().isPaying; }, 5);
+    EXPECT_NEAR(Time::realNow() - SceneStart(), 4, 0.1f);
+    EXPECT_EQ(Game().basketsListOnScene.size(), 2u);
+    EXPECT_NEAR(basket->position().x, Game().listPointForBaskets.at(0)->position().x, 1e-3f);
+}
+
+TEST_F(CandyBasket, KindsFollowTheWeightsAndEachDrawShiftsThem) {
+    WaitForThePhase();
+    BallonScript& balloon = *All<BallonScript>().front();
+    Game().countBaskets = 2;
+
+    // Each draw from the defaults: the bounds of the five bands.
+    const std::pair<int, int> draws[] = {{0, 3},  {20, 3}, {21, 4}, {40, 4}, {41, 2},
+                                         {60, 2}, {61, 5}, {80, 5}, {81, 1}, {99, 1}};
+    for (const auto& [value, kind] : draws) {
+        Game().SetDefault();
+        EXPECT_EQ(balloon.GetIndex(value), kind) << value;
+    }
+
+    Game().SetDefault();
+    balloon.GetIndex(90); // Candy1 at two baskets shifts once.
+    EXPECT_EQ(Weights(), (std::vector{35, 35, 10, 10, 10}));
+
+    Game().SetDefault();
+    Game().countBaskets = 4;
+    balloon.GetIndex(90);
+    EXPECT_EQ(Weights(), (std::vector{25, 25, 25, 15, 0}));
+}
+
+TEST_F(CandyBasket, FirstBalloonAfterASecondThenEveryTwoAndNeverMoreThanTen) {
+    WaitUntil([] { return !All<BallonScript>().empty(); }, 5);
+    EXPECT_NEAR(Time::realNow() - SceneStart(), 1, 0.1f);
+    const float first = Time::now();
+    WaitUntil([] { return All<BallonScript>().size() >= 2; }, 5);
+    EXPECT_NEAR(Time::now() - first, 2, 0.05f);
+
+    // Nobody pops them and none can leave: they pile up to the cap and no further.
+    NodeAt("Right")->SetActive(false);
+    std::size_t most = 0;
+    for (int step = 0; step < 400; ++step) {
+        Wait(0.1f);
+        most = std::max(most, All<BallonScript>().size());
+    }
+    EXPECT_EQ(most, 10u);
+    EXPECT_LE(GameBalloonsController::Instance->countBallon, 10);
+}
+
+TEST_F(CandyBasket, TenCoinsEndThePhaseOnceHoweverCloseTogether) {
+    WaitForThePhase();
+    const int baskets = Game().countBaskets;
+    for (int coin = 0; coin < 12; ++coin) CoinScript::OnFlyCompleted();
+    Wait(0.5f);
+
+    EXPECT_TRUE(Game().isAllCheck);
+    EXPECT_FALSE(Game().isPaying);
+    EXPECT_EQ(Game().countBaskets, baskets + 1);
+    EXPECT_FLOAT_EQ(The<CandysScript>()->icon->fillAmount, 0);
+}
+
+TEST_F(CandyBasket, NineCoinsLeaveThePhaseRunning) {
+    WaitForThePhase();
+    for (int coin = 0; coin < 9; ++coin) CoinScript::OnFlyCompleted();
+    Wait(0.5f);
+    EXPECT_TRUE(Game().isPaying);
+    EXPECT_NEAR(The<CandysScript>()->icon->fillAmount, 0.9f, 1e-4f);
+}
+
+TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
+    WaitForThePhase();
+    RimboScript& rimbo = *Game().rimbol;
+    const Vec3 home = rimbo.positionNearBasket;
+
+    // A candy let go far to the left of Rimbo, which then goes with its balloon.
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    candy->SetPosition(Vec2(home.x - 3, 2));
+    WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 10);
+    Game().LimitsBaskets(candy);
+    ASSERT_EQ(rimbo.CurrentAnimation, "walk");
+    candy->Destroy();
+
+    EXPECT_LT(WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 8), 8);
+    EXPECT_NEAR(rimbo.node().position().x, home.x, 1e-3f);
+}
+
+TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
+    WaitForThePhase();
+    // A heart lying in the star basket, which is Rimbo's.
+    const auto basket = Game().basketsList.at(0)->Get<BasketScript>();
+    BallonScript& balloon = *All<BallonScript>().front();
+    const Ref<Node> candy = balloon.candy;
+    candy->SetParent(nullptr);
+    candy->Get<CandyScript>()->SetEnabled(false);
+    candy->SetPosition(Vec2(basket->node().position()) + Vec2(0, 0.1f));
+    Game().RimbolEatCandyInBasket(basket, candy);
+
+    RimboScript& rimbo = *Game().rimbol;
+    bool held = false;
+    WaitUntil(
+        [&] {
+            held = held || (candy && candy->parent() && candy->parent()->IsWithin(rimbo.node()));
+            return !candy;
+        },
+        20);
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(candy);
+    EXPECT_TRUE(Game().candysEat.empty());
+    EXPECT_EQ(Count("1 husenucja"), 1);
+    // Back beside its basket, idling.
+    WaitUntil([&] { return std::abs(rimbo.node().position().x - rimbo.positionNearBasket.x) < 1e-3f; }, 10);
+    Wait(0.1f);
+    EXPECT_TRUE(rimbo.CurrentAnimation.starts_with("idle"));
+}
+
+TEST_F(CandyBasket, AWrongCandyThatIsClearedAwayIsNotFetched) {
+    WaitForThePhase();
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    Game().RimbolEatCandyInBasket(nullptr, candy);
+    candy->Destroy();
+    Wait(0.1f);
+    Game().CheckCandys();
+    EXPECT_TRUE(Game().candysEat.empty());
+    EXPECT_TRUE(Game().rimbol->CurrentAnimation.starts_with("idle"));
+}
+
+TEST_F(CandyBasket, TwoReadyCaterpillarsTakeOneStepOnly) {
+    WaitForThePhase();
+    Game().stageGame = StagesGame::Stage10; // As if the camera had just moved.
+    Game().PlayStory(0);
+    Game().PlayStory(0);
+    Wait(0.2f);
+    EXPECT_EQ(Game().stageGame, StagesGame::Stage11);
+    EXPECT_EQ(Count("Story: Stage10"), 1);
+    EXPECT_EQ(Count("Story: Stage11"), 0);
+}
+
+TEST_F(CandyBasket, PlayedToTheEndTheCameraWidensAndThePanelShowsOnce) {
+    Do("play");
+    EXPECT_EQ(Count("won MiniGame14 stars=3"), 1);
+    EXPECT_FLOAT_EQ(Engine::Camera::main()->size, 6.6f);
+    EXPECT_EQ(Count("Story: Stage11"), 1);
+    EXPECT_EQ(Game().countBaskets, 6);
+}
+
+}
