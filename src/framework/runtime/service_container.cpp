@@ -10,20 +10,27 @@ constexpr int serviceCanvasOrder = 32766;
 
 }
 
-Node& ServiceContainer::node() {
-    if (!container) {
-        container = Node::Create("ServiceContainer");
-        container->KeepAcrossScenes();
-    }
+void ServiceContainer::CheckContainer() {
+    if (container) return;
+    container = Node::Create("ServiceContainer");
+    container->KeepAcrossScenes();
+}
+
+void ServiceContainer::CheckCanvas() {
+    CheckContainer();
+    if (canvas_container) return;
+    canvas_container =
+        CanvasConstructor::CreateCanvas("ServiceCanvas", Engine::RenderMode::Overlay, serviceCanvasOrder)->node();
+    canvas_container->SetParent(*container, Engine::Keep::LocalPose);
+}
+
+Node& ServiceContainer::gameObject() {
+    CheckContainer();
     return *container;
 }
 
 Node& ServiceContainer::canvas() {
-    if (!canvas_container) {
-        canvas_container =
-            CanvasConstructor::CreateCanvas("ServiceCanvas", Engine::RenderMode::Overlay, serviceCanvasOrder)->node();
-        canvas_container->SetParent(node(), Engine::Keep::LocalPose);
-    }
+    CheckCanvas();
     return *canvas_container;
 }
 

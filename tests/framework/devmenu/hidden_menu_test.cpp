@@ -175,7 +175,7 @@ TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
     Tap(NodeAt("Vertical/Horizontal/Toggle"));
     const auto helper = World::Find<HiddenInformation::TestHelper>();
     ASSERT_TRUE(helper);
-    EXPECT_EQ(&helper->node(), &ServiceContainer::node());
+    EXPECT_EQ(&helper->node(), &ServiceContainer::gameObject());
 
     World::Load("Desk");
     RunFrames(3);
