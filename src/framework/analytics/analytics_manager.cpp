@@ -72,7 +72,7 @@ void AnalyticsManager::Initialize() {
     static bool initialized = false;
     if (std::exchange(initialized, true)) return;
     Engine::World::OnActiveSceneChanged.Add([](Engine::Scene& next) { OnActiveSceneChanged(next); });
-    NextFrameCall::Add([] { Log(AnalyticsEvents::StartApplication); });
+    NextFrameCall::Add(&LogStartApplication);
 }
 
 void AnalyticsManager::OnActiveSceneChanged(const Engine::Scene& next) {

@@ -52,6 +52,7 @@ public:
 
 private:
     static void Initialize();
+    static void LogStartApplication() { Log(AnalyticsEvents::StartApplication); }
     static void OnActiveSceneChanged(const Engine::Scene& next);
     /// The stricter check made in the editor. It cleans the values, and answers whether the event may be sent.
     static bool Review(const std::string& event_name, EventFields& fields);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/registry.h"
+
 #include <stdexcept>
 
 namespace Zelk {
@@ -19,6 +21,19 @@ public:
     static void Done() {
         if (!enabled) throw SkipAwakeStatic();
     }
+};
+
+/// Marks a hook to run before the first scene loads; `before_all` does not change that.
+///
+///     AwakeStaticAttribute(true).Mark(registry, &Service::Prepare);
+struct AwakeStaticAttribute {
+    explicit AwakeStaticAttribute(bool before_all) : before_all(before_all) {}
+
+    void Mark(Engine::Registry& registry, Engine::Action hook) const {
+        registry.AddStartupHook(std::move(hook), Engine::Startup::BeforeFirstScene);
+    }
+
+    bool before_all;
 };
 
 }
