@@ -198,3 +198,29 @@ nodes:
 }
 
 }
+
+namespace {
+
+TEST_F(LocalizationBundlesTest, ClipsReadForALanguageNoLongerWantedAreDropped) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian});
+    server.Serve(PathOf(0, English), {.body = english, .stallAfter = 10});
+    LocalizationBundles& storage = Start();
+    // The Russian package is here; its clips wait for the next scene change.
+    RunUntil([] { return BundlesManager::GetBundle(0)->isLoaded(); }, 10);
+    storage.InitLanguage(English);
+    Loader::SwitchToScene("Game");
+    Run(2);
+    ASSERT_TRUE(Loader::IsLoadingLevel()) << "waiting for the English package";
+    EXPECT_FALSE(storage.IsLanguageReady());
+    EXPECT_FALSE(storage.language_sounds.contains("privet"));
+
+    server.Release();
+    RunUntil([] { return !Loader::IsLoadingLevel(); }, 20);
+    Run(1);
+    EXPECT_TRUE(storage.IsLanguageReady());
+    EXPECT_EQ(storage.GetLoadedLang(), English);
+    EXPECT_TRUE(storage.language_sounds.contains("hello"));
+}
+
+}

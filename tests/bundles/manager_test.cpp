@@ -90,19 +90,43 @@ TEST_F(ManagerTest, BackgroundPackagesComeOneAtATime) {
 }
 
 TEST_F(ManagerTest, AFailedLoaderIsReplacedSoTheNextRequestIsHeard) {
-    ManagedBundle& entry = *BundlesManager::GetBundle(1);
-    Serve(entry, {{.status = 500}, {.body = package}});
-    int failures = 0;
-    entry.AllowRestartAfterError(0).OnNextLoad({Engine::unowned, [&](Package arrived) { failures += !arrived; }});
-    entry.allowRestartAfterErrorAttemts = 0;
-    entry.LoadAsync();
-    RunUntil([&] { return failures == 1; }, 20);
-    log.TakeErrors();
+    const std::vector<std::pair<std::string, std::function<void(ManagedBundle&)>>> starts{
+        {"LoadAsync", [](ManagedBundle& entry) { entry.LoadAsync(); }},
+        {"LoadForNextScene", [](ManagedBundle& entry) { entry.LoadForNextScene(); }},
+        {"LoadOnZeroScene", [](ManagedBundle& entry) { entry.LoadOnZeroScene(); }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        ManagedBundle& entry = *BundlesManager::GetBundle(1);
+        entry.Dispose();
+        PackageCache::ClearAllCachedVersions("nonlanguage.locale");
+        entry.allowRestartAfterErrorAttemts = 0;
+        Serve(entry, {{.status = 500}, {.body = package}});
+        int failures = 0;
+        entry.OnNextLoad({Engine::unowned, [&](Package arrived) { failures += !arrived; }});
+        start(entry);
+        Go(Loader::GetCurrentSceneName() == "Game" ? "Shop" : "Game");
+        RunUntil([&] { return failures == 1; }, 20);
+        log.TakeErrors();
 
-    Package second;
-    BundlesManager::LoadAsync(1, {Engine::unowned, [&](Package arrived) { second = arrived; }});
-    RunUntil([&] { return second != nullptr; }, 20);
-    EXPECT_TRUE(entry.isLoaded());
+        Package second;
+        entry.OnNextLoad({Engine::unowned, [&](Package arrived) { second = arrived; }});
+        start(entry);
+        Go(Loader::GetCurrentSceneName() == "Game" ? "Shop" : "Game");
+        RunUntil([&] { return second != nullptr; }, 20);
+        EXPECT_TRUE(entry.isLoaded());
+        EXPECT_EQ(failures, 1);
+    }
+}
+
+TEST_F(ManagerTest, ANameIsTheFileNameOfItsAddressOrPostfix) {
+    ManagedBundle entry(Zelk::PathInfo("main", "sounds/extra.pack"), false);
+    EXPECT_EQ(entry.name(), "extra.pack");
+    ManagedBundle plain(Zelk::PathInfo("main", "extra.pack"), false);
+    EXPECT_EQ(plain.name(), "extra.pack");
+    entry.GetLoader();
+    EXPECT_EQ(entry.name(), "extra.pack");
+    EXPECT_THAT(entry.ToString(), EndsWith("/sounds/extra.pack"));
 }
 
 TEST_F(ManagerTest, PackagesSwitchedOffLeaveNoSettingsAndNoOffers) {
