@@ -134,6 +134,15 @@ TEST_F(LoaderTest, AStalledDownloadIsAbortedAfterThirtyFiveSeconds) {
     server.Release();
 }
 
+TEST_F(LoaderTest, AServerThatNeverAnswersIsGivenUpAfterThirtySeconds) {
+    server.Serve("/main/russian.locale", {.body = package, .silent = true});
+    Start("/main/russian.locale", 0);
+    EXPECT_NEAR(UntilDelivered(), 30, 1);
+    EXPECT_FALSE(delivered);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Load error: Request timeout|Code:0")));
+    server.Release();
+}
+
 TEST_F(LoaderTest, TheBackupServerTakesOverAtTheFirstErrorForTheRestOfTheRun) {
     bundlesSettings().global_bundle_storage_alernativePath = server.Url("/backup/");
     server.Serve("/main/russian.locale", {.status = 500});
