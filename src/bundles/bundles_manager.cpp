@@ -1,5 +1,6 @@
 #include "bundles/bundles_settings.h"
 #include "bundles/main_manifest.h"
+#include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "framework/runtime/awake_static.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -34,7 +35,8 @@ BundlesSettingsData* BundlesManager::Init() {
 }
 
 std::string BundlesManager::logTag() {
-    return "AssetBundle Storage ► ";
+    return Engine::Device::isEditor() ? "<color=#00EEB2 ><b>AssetBundles Storage ► </b></color>"
+                                      : "AssetBundle Storage ► ";
 }
 
 void BundlesManager::StaticAwake() {

@@ -32,11 +32,10 @@ std::string LanguagePackagePostfix() {
 }
 
 void LogMessage(const std::string& msg, bool error) {
-    static constexpr const char* logTag = "AssetBundle Storage ► ";
     if (error)
-        Log::Error(logTag + msg);
+        Log::Error(BundlesManager::logTag() + msg);
     else if (CurrentBundlesSettings().debug_mode)
-        Log::Info(logTag + msg);
+        Log::Info(BundlesManager::logTag() + msg);
 }
 
 }

@@ -21,11 +21,10 @@ using SceneManagement::SceneLoaderBase;
 
 namespace {
 
-/// Closes the network notice however the routine ends, a dispose or an exception too.
-struct PanelCloser {
-    LoadAssetBundle* loader;
-    std::function<void()> close;
-    ~PanelCloser() { close(); }
+/// Runs however the routine ends, a dispose or an exception too.
+struct AtEnd {
+    std::function<void()> action;
+    ~AtEnd() { action(); }
 };
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -236,7 +235,12 @@ void LoadAssetBundle::OnLoadDoneReturn(Package result) {
 Routine LoadAssetBundle::GetInstruction() {
     // The routine may outlive every other holder of the loader.
     const auto self = shared_from_this();
-    const PanelCloser closer{this, [this] { CloseNetworkPanel(); }};
+    // No notice left over the screen, and no request left running.
+    const AtEnd cleanup{[this] {
+        CloseNetworkPanel();
+        if (load_operation) load_operation->Abort();
+        load_operation = nullptr;
+    }};
     if (bundle_hash.IsZero()) SetGlobalVersion();
     const std::string address = bundle_url();
     const std::string name = NameOf(address);

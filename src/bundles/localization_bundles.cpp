@@ -18,6 +18,8 @@ LocalizationBundles::LocalizationBundles() {
 void LocalizationBundles::InitMainManifest(Manifest manifest) {
     if (ManagedBundle* shared = BundlesManager::GetBundle(BundlesManager::nonLocalizedBundle)) {
         shared->OnEachLoad({this, &LocalizationBundles::InitNonLanguage});
+        // A package already in memory is not raised again, and would leave this storage without its sounds.
+        if (shared->isLoaded()) InitNonLanguage(shared->loadedBundle());
         shared->WaitNetworkReachable(CurrentBundlesSettings().wait_network_for_sounds);
         shared->LoadOnZeroScene();
     }
@@ -149,9 +151,12 @@ std::string LocalizationBundles::GetLangBundlePath(Language language) {
 void LanguageBundleProgress::Init() {
     BundleLoadingProgress::Init();
     langButton = node().Get<Localization::LangButton>();
-    if (!progress) progress = node().GetInChildren<Engine::Image>();
+    // Below the button only: its own image is the one that turns grey, and switching that off would hide the button.
+    for (const Ref<Node>& child : node().children()) {
+        if (!progress) progress = child->GetInChildren<Engine::Image>();
+        if (!percent) percent = child->GetInChildren<Engine::Text>();
+    }
     if (progress) progress->node().SetActive(false);
-    if (!percent) percent = node().GetInChildren<Engine::Text>();
 }
 
 void LanguageBundleProgress::OnStart() {

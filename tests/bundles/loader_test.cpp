@@ -2,6 +2,7 @@
 #include "bundles/load_asset_bundle.h"
 #include "engine/platform/packages.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/views/network_prompts.h"
 #include "framework/views/warning_panel.h"
 
 using namespace testing;
@@ -77,6 +78,7 @@ TEST_F(LoaderTest, EveryFailureEndsWithNothingDeliveredAndNothingCached) {
     const std::vector<Failure> failures{
         {"server error", {{.status = 503}}, 4},
         {"broken connection", {{.body = package, .breakAfter = package.size() / 2}}, 4},
+        {"chunked stream cut off", {{.body = package, .breakAfter = package.size() / 2, .chunked = true}}, 4},
         {"truncated package", {{.body = package.substr(0, package.size() - 7)}}, 4},
         {"not a package", {{.body = "<html>Sign in</html>"}}, 4},
     };
@@ -99,6 +101,21 @@ TEST_F(LoaderTest, EveryFailureEndsWithNothingDeliveredAndNothingCached) {
     }
 }
 
+TEST_F(LoaderTest, APackageShorterThanItsAnnouncedLengthCountsAsAnError) {
+    // Chunked, so the client takes the stream as whole; only the stale length says that bytes are missing.
+    const std::string length = std::to_string(package.size() + 100);
+    server.Serve("/main/russian.locale", {.body = package, .headers = {{"Content-Length", length}}, .chunked = true});
+    Start("/main/russian.locale");
+    EXPECT_NEAR(UntilDelivered(30), 9, 0.5) << "three attempts, three seconds apart";
+    EXPECT_FALSE(delivered);
+    EXPECT_THAT(server.requests(), SizeIs(4));
+    // Each attempt says so, and the error, being the same each time, is sent once.
+    EXPECT_THAT(downloadEvents, ElementsAre("Started", "Not fully downloaded", "Not fully downloaded",
+                                            "Not fully downloaded", "Not fully downloaded", "Not fully downloaded"));
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("Load error: Not fully downloaded"))));
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+}
+
 TEST_F(LoaderTest, TheRetryWaitRunsInRealTimeWhileTheGameIsPaused) {
     Time::SetScale(0);
     server.ServeInTurn("/main/russian.locale", {{.status = 500}, {.body = package}});
@@ -114,6 +131,15 @@ TEST_F(LoaderTest, AStalledDownloadIsAbortedAfterThirtyFiveSeconds) {
     EXPECT_NEAR(UntilDelivered(), 35, 1);
     EXPECT_FALSE(delivered);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Load error: Timeout")));
+    server.Release();
+}
+
+TEST_F(LoaderTest, AServerThatNeverAnswersIsGivenUpAfterThirtySeconds) {
+    server.Serve("/main/russian.locale", {.body = package, .silent = true});
+    Start("/main/russian.locale", 0);
+    EXPECT_NEAR(UntilDelivered(), 30, 1);
+    EXPECT_FALSE(delivered);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Load error: Request timeout|Code:0")));
     server.Release();
 }
 
@@ -231,6 +257,85 @@ TEST_F(LoaderTest, OfflineDuringASceneChangeTheWaitIsShownUntilTheNetworkIsBack)
     RunUntil([] { return !Zelk::SceneManagement::SceneLoaderBase::IsLoadingLevel(); }, 20);
     EXPECT_TRUE(delivered);
     EXPECT_EQ(Zelk::SceneManagement::SceneLoaderBase::GetCurrentSceneName(), "Game");
+}
+
+}
+
+namespace {
+
+TEST_F(LoaderTest, ALocalPackageIsReadAtOnceOrInTheNextFrame) {
+    const auto folder = Engine::Files::cacheFolder().parent_path() / "streaming";
+    Engine::Files::SetStreamingFolder(folder);
+    Bake::WriteFile(folder / "AndroidBundles/english.locale", package);
+
+    for (const std::string& address : std::vector<std::string>{"AndroidBundles/english.locale",
+                                                               (folder / "AndroidBundles/english.locale").string()}) {
+        SCOPED_TRACE(address);
+        auto loader = std::make_shared<LoadAssetBundle>(address);
+        std::vector<Package> heard;
+        loader->OnComplete({Engine::unowned, [&](Package arrived) { heard.push_back(arrived); }});
+        const Package read = loader->Load();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Read("hello.txt"), "hi");
+        EXPECT_THAT(heard, ElementsAre(read));
+        EXPECT_TRUE(loader->isDone());
+        EXPECT_FALSE(loader->OnLoadDone) << "its listeners are dropped";
+    }
+
+    auto missing = std::make_shared<LoadAssetBundle>("AndroidBundles/french.locale");
+    int heard = 0;
+    missing->OnComplete({Engine::unowned, [&](Package arrived) { heard += !arrived; }});
+    EXPECT_FALSE(missing->Load());
+    EXPECT_EQ(heard, 1);
+
+    // The same file through the loading routine: no request, no download events.
+    auto routine = std::make_shared<LoadAssetBundle>("AndroidBundles/english.locale");
+    routine->OnComplete({Engine::unowned, [this](Package arrived) {
+                             ++deliveries;
+                             delivered = arrived;
+                         }});
+    routine->LoadAsync();
+    EXPECT_EQ(deliveries, 0);
+    RunFrames(2);
+    EXPECT_EQ(deliveries, 1);
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(delivered->Read("hello.txt"), "hi");
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(downloadEvents, IsEmpty());
+}
+
+/// Whether some text on the screen reads so.
+bool Shows(const std::string& words) {
+    bool found = false;
+    for (const auto& root : Engine::World::roots())
+        root->Walk(Engine::Inactive::Skip, [&](const Engine::Node& node) {
+            const auto text = node.Get<Engine::Text>();
+            found = found || (text && text->text == words);
+            return !found;
+        });
+    return found;
+}
+
+TEST_F(LoaderTest, TheServerWaitNoticeIsShownOnceAndHidden) {
+    AddContent("Game.scene.yaml", "nodes: [{name: Ear, AudioListener: {}}]");
+    Engine::World::Load("Game");
+    LoadAssetBundle loader(server.Url("/main/russian.locale"));
+    loader.HandleWaitServerConnection(false);
+    EXPECT_FALSE(Zelk::WarningPanel::IsShown());
+
+    loader.HandleWaitServerConnection();
+    RunFrames(2);
+    ASSERT_TRUE(loader.server_panel);
+    const auto shown = loader.server_panel;
+    Run(1);
+    EXPECT_TRUE(Shows(Zelk::WaitAllowInternet::LangTextWaitNetworcConnection()));
+    loader.HandleWaitServerConnection();
+    EXPECT_EQ(loader.server_panel, shown) << "one notice at a time";
+
+    loader.HandleWaitServerConnection(false);
+    EXPECT_FALSE(loader.server_panel);
+    Run(2);
+    EXPECT_FALSE(Zelk::WarningPanel::IsShown());
 }
 
 }

@@ -127,3 +127,100 @@ TEST_F(LocalizationBundlesTest, AFailedSwitchKeepsTheLanguageInUseAndCanBeAskedA
 }
 
 }
+
+namespace {
+
+TEST_F(LocalizationBundlesTest, ASecondStorageTakesBothPackagesFromMemory) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian});
+    Start();
+    Go("Game");
+    ASSERT_TRUE(BundlesManager::GetBundle(0)->isLoaded());
+    ASSERT_TRUE(BundlesManager::GetBundle(1)->isLoaded());
+
+    LocalizationBundles& again = Start();
+    Go("Shop");
+    EXPECT_TRUE(again.IsLanguageReady());
+    EXPECT_EQ(again.GetLoadedLang(), Russian);
+    EXPECT_TRUE(again.language_sounds.contains("privet"));
+    EXPECT_TRUE(Plays("click"));
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+}
+
+namespace {
+
+TEST_F(LocalizationBundlesTest, TheLanguageButtonIsGreyAndShowsTheDownloadUntilTheNewLanguageArrives) {
+    AddContent("Shop.scene.yaml", R"(
+using: [Zelk.AssetBundles, Zelk.Localization]
+nodes:
+  - {name: Ear, AudioListener: {}}
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Button
+        Image: {}
+        LangButton: {lang_array: [framework/panels/English, framework/panels/Russian]}
+        LanguageBundleProgress: {bundle: 0}
+        children:
+          - {name: Icon, Image: {}}
+          - {name: Label, Text: {}}
+)");
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian});
+    server.Serve(PathOf(0, English), {.body = english, .stallAfter = english.size() / 2});
+    LocalizationBundles& storage = Start();
+    Go("Game");
+    Go("Shop");
+    const auto button = Get<Engine::Image>("Canvas/Button");
+    const auto icon = Get<Engine::Image>("Canvas/Button/Icon");
+    const auto label = [] { return Get<Engine::Text>("Canvas/Button/Label")->text; };
+    ASSERT_TRUE(button->node().isActiveInHierarchy());
+    EXPECT_FALSE(icon->node().isActive());
+
+    storage.InitLanguage(English);
+    EXPECT_EQ(button->color, Engine::Color::gray);
+    EXPECT_TRUE(icon->node().isActive());
+    ASSERT_TRUE(icon->sprite);
+    EXPECT_EQ(icon->sprite->name(), "English");
+    RunUntil([&] { return label().ends_with('%') && label() != "0%"; }, 10);
+    Run(0.5f);
+    EXPECT_EQ(label(), std::to_string(100 * (english.size() / 2) / english.size()) + "%");
+
+    server.Release();
+    RunUntil([&] { return BundlesManager::GetBundle(0)->isLoaded(); }, 10);
+    RunFrames(3);
+    EXPECT_EQ(label(), " ");
+    EXPECT_EQ(button->color, Engine::Color::white);
+    EXPECT_FALSE(icon->node().isActive());
+    EXPECT_FALSE(icon->sprite);
+}
+
+}
+
+namespace {
+
+TEST_F(LocalizationBundlesTest, ClipsReadForALanguageNoLongerWantedAreDropped) {
+    server.Serve(PathOf(1), {.body = shared});
+    server.Serve(PathOf(0, Russian), {.body = russian});
+    server.Serve(PathOf(0, English), {.body = english, .stallAfter = 10});
+    LocalizationBundles& storage = Start();
+    // The Russian package is here; its clips wait for the next scene change.
+    RunUntil([] { return BundlesManager::GetBundle(0)->isLoaded(); }, 10);
+    storage.InitLanguage(English);
+    Loader::SwitchToScene("Game");
+    Run(2);
+    ASSERT_TRUE(Loader::IsLoadingLevel()) << "waiting for the English package";
+    EXPECT_FALSE(storage.IsLanguageReady());
+    EXPECT_FALSE(storage.language_sounds.contains("privet"));
+
+    server.Release();
+    RunUntil([] { return !Loader::IsLoadingLevel(); }, 20);
+    Run(1);
+    EXPECT_TRUE(storage.IsLanguageReady());
+    EXPECT_EQ(storage.GetLoadedLang(), English);
+    EXPECT_TRUE(storage.language_sounds.contains("hello"));
+}
+
+}

@@ -1,11 +1,17 @@
 #include "bundles/bundle_views.h"
 #include "bundles/bundles_settings.h"
 #include "bundles/bundles_test.h"
+#include "bundles/main_manifest.h"
+#include "engine/graphics/texture.h"
+#include "engine/platform/packages.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "support/touching.h"
 
 using namespace testing;
 using namespace Zelk::AssetBundles;
 using Loader = Zelk::SceneManagement::SceneLoaderBase;
+using Engine::PackageCache;
 
 namespace {
 
@@ -84,19 +90,43 @@ TEST_F(ManagerTest, BackgroundPackagesComeOneAtATime) {
 }
 
 TEST_F(ManagerTest, AFailedLoaderIsReplacedSoTheNextRequestIsHeard) {
-    ManagedBundle& entry = *BundlesManager::GetBundle(1);
-    Serve(entry, {{.status = 500}, {.body = package}});
-    int failures = 0;
-    entry.AllowRestartAfterError(0).OnNextLoad({Engine::unowned, [&](Package arrived) { failures += !arrived; }});
-    entry.allowRestartAfterErrorAttemts = 0;
-    entry.LoadAsync();
-    RunUntil([&] { return failures == 1; }, 20);
-    log.TakeErrors();
+    const std::vector<std::pair<std::string, std::function<void(ManagedBundle&)>>> starts{
+        {"LoadAsync", [](ManagedBundle& entry) { entry.LoadAsync(); }},
+        {"LoadForNextScene", [](ManagedBundle& entry) { entry.LoadForNextScene(); }},
+        {"LoadOnZeroScene", [](ManagedBundle& entry) { entry.LoadOnZeroScene(); }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        ManagedBundle& entry = *BundlesManager::GetBundle(1);
+        entry.Dispose();
+        PackageCache::ClearAllCachedVersions("nonlanguage.locale");
+        entry.allowRestartAfterErrorAttemts = 0;
+        Serve(entry, {{.status = 500}, {.body = package}});
+        int failures = 0;
+        entry.OnNextLoad({Engine::unowned, [&](Package arrived) { failures += !arrived; }});
+        start(entry);
+        Go(Loader::GetCurrentSceneName() == "Game" ? "Shop" : "Game");
+        RunUntil([&] { return failures == 1; }, 20);
+        log.TakeErrors();
 
-    Package second;
-    BundlesManager::LoadAsync(1, {Engine::unowned, [&](Package arrived) { second = arrived; }});
-    RunUntil([&] { return second != nullptr; }, 20);
-    EXPECT_TRUE(entry.isLoaded());
+        Package second;
+        entry.OnNextLoad({Engine::unowned, [&](Package arrived) { second = arrived; }});
+        start(entry);
+        Go(Loader::GetCurrentSceneName() == "Game" ? "Shop" : "Game");
+        RunUntil([&] { return second != nullptr; }, 20);
+        EXPECT_TRUE(entry.isLoaded());
+        EXPECT_EQ(failures, 1);
+    }
+}
+
+TEST_F(ManagerTest, ANameIsTheFileNameOfItsAddressOrPostfix) {
+    ManagedBundle entry(Zelk::PathInfo("main", "sounds/extra.pack"), false);
+    EXPECT_EQ(entry.name(), "extra.pack");
+    ManagedBundle plain(Zelk::PathInfo("main", "extra.pack"), false);
+    EXPECT_EQ(plain.name(), "extra.pack");
+    entry.GetLoader();
+    EXPECT_EQ(entry.name(), "extra.pack");
+    EXPECT_THAT(entry.ToString(), EndsWith("/sounds/extra.pack"));
 }
 
 TEST_F(ManagerTest, PackagesSwitchedOffLeaveNoSettingsAndNoOffers) {
@@ -150,6 +180,106 @@ TEST_F(ManagerTest, ViewsRemoveThemselvesWhilePackagesAreOff) {
     RunFrames(2);
     EXPECT_FALSE(NodeAt("View")->Get<BundleLoadingProgress>());
     EXPECT_FALSE(NodeAt("View")->Get<UpdateAssetBundlesButton>());
+}
+
+}
+
+namespace {
+
+Engine::Bitmap Plain(int side, Engine::Color color) {
+    return Engine::Bitmap({side, side}, color);
+}
+
+TEST_F(ManagerTest, AnImageTakesItsSpriteFromThePackageAndFollowsTheLanguageWhileOn) {
+    ManagedBundle& entry = *BundlesManager::GetBundle(0);
+    const auto open = [&](int side) {
+        return Engine::Package::Open(Pack({{"flag.png", Plain(side, Engine::Color::red).EncodePng()}}), "x.locale");
+    };
+    entry.bundle = open(2);
+    LoadScene(R"(
+using: [Zelk.AssetBundles]
+nodes:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - {name: Flag, Image: {}, ImageFromBundle: {sprite_name: flag.png, bundle: 0}}
+      - {name: Missing, Image: {}, ImageFromBundle: {sprite_name: none.png, bundle: 0}}
+)");
+    const auto side = [] {
+        const auto& sprite = Get<Engine::Image>("Canvas/Flag")->sprite;
+        return sprite ? sprite->texture()->width() : 0;
+    };
+    EXPECT_EQ(side(), 2);
+    EXPECT_EQ(Get<Engine::Image>("Canvas/Flag")->sprite->texture()->pixels().GetPixel(1, 1), Engine::Color::red);
+    EXPECT_FALSE(Get<Engine::Image>("Canvas/Missing")->sprite);
+
+    entry.bundle = open(3);
+    Zelk::LocalizationManager::OnLanguageLoaded.Invoke(Language::Russian);
+    EXPECT_EQ(side(), 3) << "a language package follows the language";
+
+    NodeAt("Canvas/Flag")->SetActive(false);
+    entry.bundle = open(4);
+    Zelk::LocalizationManager::OnLanguageLoaded.Invoke(Language::English);
+    EXPECT_EQ(side(), 3) << "not while it is off";
+    NodeAt("Canvas/Flag")->SetActive(true);
+    EXPECT_EQ(side(), 4);
+    entry.bundle = nullptr;
+}
+
+TEST_F(ManagerTest, TheUpdateButtonFetchesTheNewVersionsAndReloadsTheSceneOnce) {
+    bundlesSettings().manifest_state = ManifestLogic::CheckAll;
+    const auto manifest = [&](const std::string& last) {
+        return Pack(
+            {{"AssetBundleManifest", R"({"nonlanguage.locale": "0000000000000000000000000000000)" + last + R"("})"}});
+    };
+    const std::string manifestPath = LoadManifestBundle::GetMainManifestURL().substr(server.Url().size());
+    server.ServeInTurn(manifestPath, {{.body = manifest("1")}, {.body = manifest("2")}});
+    AddContent("Game.scene.yaml", R"(
+using: [Zelk.AssetBundles]
+nodes:
+  - {name: Ear, AudioListener: {}}
+  - name: Canvas
+    Canvas: {}
+    children:
+      - {name: Update, RectTransform: {sizeDelta: [300, 200]}, Image: {}, UpdateAssetBundlesButton: {}}
+)");
+    Go("Game");
+    MainManifest::GetManifest({Engine::unowned, [](Manifest) {}});
+    RunUntil([] { return MainManifest::GetState() == MainManifest::State::Loaded; }, 10);
+
+    ManagedBundle& entry = *BundlesManager::GetBundle(1);
+    const std::string path =
+        Serve(entry, {{.body = Pack({{"hello.txt", "old"}})}, {.body = Pack({{"hello.txt", "new"}})}});
+    BundlesManager::LoadAsync(1, {Engine::unowned, [](Package) {}});
+    RunUntil([&] { return entry.isLoaded(); }, 10);
+    std::string text;
+    EXPECT_TRUE(entry.TryLoadAsset("hello.txt", text));
+    EXPECT_EQ(text, "old");
+
+    const Engine::Ref<Engine::Node> before = NodeAt("Canvas/Update");
+    Testing::Tap(before);
+    Testing::Tap(before);
+    RunUntil([&] { return !before; }, 20);
+    RunUntil([] { return !Loader::IsLoadingLevel(); }, 20);
+    EXPECT_EQ(Loader::GetCurrentSceneName(), "Game");
+    EXPECT_TRUE(entry.TryLoadAsset("hello.txt", text));
+    EXPECT_EQ(text, "new");
+    EXPECT_EQ(entry.loadedBundle()->name(), "nonlanguage.locale");
+    EXPECT_EQ(RequestsFor(manifestPath), 2) << "the second tap did nothing";
+    EXPECT_EQ(RequestsFor(path), 2);
+    EXPECT_THAT(PackageCache::CachedVersions("nonlanguage.locale"), ElementsAre(PackageHash::FromLast(2)));
+}
+
+TEST_F(ManagerTest, WithoutAManifestTheHiddenMenuButtonReloadsNothing) {
+    ManagedBundle& entry = *BundlesManager::GetBundle(1);
+    Serve(entry, {{.body = package}});
+    BundlesManager::LoadAsync(1, {Engine::unowned, [](Package) {}});
+    RunUntil([&] { return entry.isLoaded(); }, 10);
+    const Package first = entry.loadedBundle();
+    BundlesManager::UpdateAndReloadAllBundles();
+    Run(1);
+    EXPECT_EQ(entry.loadedBundle(), first);
+    EXPECT_FALSE(Loader::IsLoadingLevel());
 }
 
 }

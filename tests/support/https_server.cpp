@@ -81,7 +81,15 @@ struct HttpsServer::State {
             if (reply.stallAfter) released.wait(false);
             return !reply.breakAfter && sink.write(reply.body.data() + first, reply.body.size() - first);
         };
-        response.set_content_provider(reply.body.size(), "application/octet-stream", send);
+        if (reply.chunked)
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [send](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (!send(offset, 0, sink)) return false;
+                                                      sink.done();
+                                                      return true;
+                                                  });
+        else
+            response.set_content_provider(reply.body.size(), "application/octet-stream", send);
     }
 
     httplib::SSLServer server{TheIdentity().certificate.get(), TheIdentity().key.get()};

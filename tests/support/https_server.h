@@ -26,6 +26,8 @@ public:
         std::optional<std::size_t> stallAfter;
         /// Sends this much of the body and hangs up.
         std::optional<std::size_t> breakAfter;
+        /// Sends the body in chunks, whatever length the headers announce.
+        bool chunked = false;
     };
 
     struct Request {

@@ -117,6 +117,7 @@ const Command commands[] = {
     {"move X Y [F]", Place<&Hands::Move>},
     {"up [F]", Lift},
     {"key escape", PressKey},
+    {"type TEXT", [](Driver& driver, Words& words) { driver.hands.Type(words.Word()); }},
     {"background", [](Driver&, Words&) { Engine::Application::SetBackground(true); }},
     {"foreground", [](Driver&, Words&) { Engine::Application::SetBackground(false); }},
     {"goto SCENE", [](Driver& driver, Words& words) { driver.GoTo(words.Word()); }},

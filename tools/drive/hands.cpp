@@ -70,6 +70,11 @@ void Hands::Press(Key key) {
     }
 }
 
+void Hands::Type(const std::string& text) {
+    InputFeed::Push(TextEvent{text});
+    driver.Step();
+}
+
 float Hands::Roll(float low, float high) {
     return std::lerp(low, high, static_cast<float>(dice() >> 40) / (1 << 24));
 }

@@ -27,6 +27,8 @@ public:
     void Slide(const std::function<Engine::Vec2()>& goal, float seconds, int finger = 0);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds);
     void Press(Engine::Key key);
+    /// Text as a keyboard on the screen gives it, to the field that has the focus.
+    void Type(const std::string& text);
 
     bool IsDown(int finger) const { return fingers.contains(finger); }
     /// How many times a finger has landed.

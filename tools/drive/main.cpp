@@ -1,5 +1,8 @@
 #include "drive/commands.h"
 
+#include "engine/platform/files.h"
+#include "engine/platform/http.h"
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -7,9 +10,13 @@ int main(int argc, char** argv) {
     App::Options options;
     std::uint64_t seed = 1;
     std::string scene;
+    std::string trust;
     const auto addOwnOptions = [&](CLI::App& parser) {
         parser.add_option("--seed", seed, "The seed of all chance (1)")->type_name("N");
         parser.add_option("--scene", scene, "The scene to go to once the game has started")->type_name("NAME");
+        parser.add_option("--trust", trust, "Trust only the authorities in this PEM file, as a local server's")
+            ->type_name("FILE")
+            ->check(CLI::ExistingFile);
         parser.footer(Drive::CommandHelp());
     };
     if (const auto exitCode = App::ParseOptions(argc, argv, "Pimlo without a window, obeying its standard input.",
@@ -17,6 +24,7 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     try {
+        if (!trust.empty()) Engine::Http::TrustOnly(Engine::Files::Read(trust));
         Drive::Driver driver(options, seed, std::cout);
         if (!scene.empty()) driver.GoTo(scene);
         for (std::string line; std::getline(std::cin, line);) Drive::Obey(driver, line);
