@@ -1,4 +1,6 @@
+#include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_a/candy_basket/candy_basket.h"
+#include "support/engine_test.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -131,10 +133,26 @@ TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     Game().RimbolEatCandyInBasket(basket, candy);
 
     RimboScript& rimbo = *Game().rimbol;
+    const auto order = [](const auto& drawn) { return drawn->drawOrder(); };
+    const auto& parts = rimbo.bodyParts;
+    const auto restingOrders = [&] {
+        std::vector<int> orders;
+        for (const auto& part : parts) orders.push_back(part->sortingOrder);
+        return orders;
+    };
+    const std::vector<int> resting = restingOrders();
     bool held = false;
     WaitUntil(
         [&] {
-            held = held || (candy && candy->parent() && candy->parent()->IsWithin(rimbo.node()));
+            if (!held && candy && candy->parent() && candy->parent()->IsWithin(rimbo.node())) {
+                held = true;
+                // In front of the body, the face and the basket it came from; the fingers close over it.
+                const auto sweet = candy->Get<Engine::SpriteRenderer>();
+                EXPECT_GT(order(sweet), order(parts.at(0)));
+                EXPECT_GT(order(sweet), order(parts.at(2)));
+                EXPECT_LT(order(sweet), order(parts.at(1)));
+                for (const auto& element : basket->elementsList) EXPECT_GT(order(parts.at(0)), order(element));
+            }
             return !candy;
         },
         20);
@@ -146,6 +164,8 @@ TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     WaitUntil([&] { return std::abs(rimbo.node().position().x - rimbo.positionNearBasket.x) < 1e-3f; }, 10);
     Wait(0.1f);
     EXPECT_TRUE(rimbo.CurrentAnimation.starts_with("idle"));
+    EXPECT_EQ(restingOrders(), resting);
+    EXPECT_LT(order(parts.at(1)), order(basket->elementsList.at(0)));
 }
 
 TEST_F(CandyBasket, AWrongCandyThatIsClearedAwayIsNotFetched) {
@@ -177,5 +197,81 @@ TEST_F(CandyBasket, PlayedToTheEndTheCameraWidensAndThePanelShowsOnce) {
     EXPECT_EQ(Count("Story: Stage11"), 1);
     EXPECT_EQ(Game().countBaskets, 6);
 }
+
+class CandyBasketScreens : public Testing::GameTest, public testing::WithParamInterface<Engine::Size> {};
+
+TEST_P(CandyBasketScreens, BothCaterpillarsAreWhollyInSightInEveryPhase) {
+    options.size = GetParam();
+    Start("MiniGame14");
+    auto& game = *BallsAndSweetController::Instance;
+    const auto camera = Engine::Camera::main();
+    for (int phase = 0; phase < 4; ++phase) {
+        WaitUntil([&] { return game.isPaying; }, 40);
+        Wait(3); // The camera has settled and the balloons fly.
+        const Engine::Rect view = camera->visibleRect();
+        for (const auto& caterpillar : {game.rimbol, game.tumbol}) {
+            const Engine::Rect drawn = caterpillar->Character->bounds();
+            EXPECT_GE(drawn.min.x, view.min.x) << "phase " << phase << ", " << caterpillar->node().name;
+            EXPECT_LE(drawn.max.x, view.max.x) << "phase " << phase << ", " << caterpillar->node().name;
+            EXPECT_GE(drawn.min.y, view.min.y) << "phase " << phase << ", " << caterpillar->node().name;
+        }
+        for (int coin = 0; coin < 10; ++coin) CoinScript::OnFlyCompleted();
+        WaitUntil([&] { return !game.isPaying; }, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CandyBasketScreens,
+                         testing::Values(Engine::Size{1280, 720}, Engine::Size{1024, 768}, Engine::Size{1600, 720}),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
+
+/// A caterpillar's figure as the game places it: facing right, at scale 1.2.
+class CandyBasketFigure : public Testing::EngineTest, public testing::WithParamInterface<std::string> {
+protected:
+    CandyBasketFigure() {
+        LoadScene(fmt::format("nodes: [{{name: Figure, scale: 1.2, SkeletonAnimation: {{skeleton: "
+                              "minigames/candy_basket/{}, flipX: true}}}}]",
+                              GetParam()));
+        figure = Get<Engine::SkeletonAnimation>("Figure");
+    }
+
+    /// How far a foot strays over the ground during any one footfall while the figure runs right at that speed.
+    float Slide(const std::string& animation, float speed) {
+        constexpr float step = 0.002f;
+        float worst = 0;
+        for (const char* name : {"FootL1", "FootR2", "FootL4"}) {
+            figure->SetData(figure->data()); // At rest, to find the ground.
+            const Engine::Bone foot = figure->FindBone(name);
+            const float ground = foot.position().y;
+            figure->state().SetAnimation(0, animation, true);
+            figure->Advance(1);
+            float footfall = 0;
+            bool planted = false;
+            int samples = 0;
+            for (float time = 0; time < 2; time += step) {
+                figure->Advance(step);
+                if (foot.position().y > ground + 0.005f) {
+                    planted = false;
+                    continue;
+                }
+                const float x = foot.position().x + speed * time; // Where it would be on the grass.
+                if (!planted) footfall = x;
+                planted = true;
+                worst = std::max(worst, std::abs(x - footfall));
+                ++samples;
+            }
+            EXPECT_GT(samples, 200) << name << " hardly touches the ground";
+        }
+        return worst;
+    }
+
+    Ref<Engine::SkeletonAnimation> figure;
+};
+
+TEST_P(CandyBasketFigure, FeetDoNotSlideAtTheWalkingSpeed) {
+    EXPECT_LT(Slide("OldAnim/walk", 13), 0.08f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CandyBasketFigure, testing::Values("rimbo", "tumbo"),
+                         [](const auto& test) { return test.param; });
 
 }

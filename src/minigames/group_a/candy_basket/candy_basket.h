@@ -125,6 +125,8 @@ private:
 
     Tween pendingStory;
     bool panelShown = false;
+    /// How much the screen's shape changed the camera's size from the composed one.
+    float screenFit = 1;
 };
 
 class RimboScript final : public Engine::Component {

@@ -13,6 +13,7 @@ using After = RimboScript::NextActionsAfterWalk;
 namespace {
 
 constexpr float cameraTime = 3;
+/// The size the scene is composed for, which the back camera keeps.
 constexpr float backCameraSize = 5.4f;
 /// How far a caterpillar's origin moves when it turns, so that its body stays where it was.
 constexpr float pivotShift = 1.75f;
@@ -43,6 +44,9 @@ void BallsAndSweetController::Describe(Engine::Fields& field) {
 }
 
 void BallsAndSweetController::OnStart() {
+    // The shell's camera has fitted the composed view to the screen; a zoom must keep that fit, or a narrow screen
+    // loses the ends of the last row.
+    if (const auto camera = Engine::Camera::main()) screenFit = camera->size / backCameraSize;
     isGameOver = false;
     PlayStory(2);
 }
@@ -199,7 +203,7 @@ void BallsAndSweetController::MoveCamera(float x, float y) {
 
 void BallsAndSweetController::MoveCamera(float x, float y, float size) {
     const auto camera = Engine::Camera::main();
-    Tween::To(camera, &Engine::Camera::size, size, cameraTime);
+    Tween::To(camera, &Engine::Camera::size, size * screenFit, cameraTime);
     Tween::Move(camera->node(), Vec3(x, y, -10), cameraTime);
     if (backCamera) {
         Tween::Move(backCamera->node(), Vec3(x, y, -10), cameraTime);
