@@ -267,8 +267,9 @@ protected:
     Ref<Engine::SkeletonAnimation> figure;
 };
 
-TEST_P(CandyBasketFigure, FeetDoNotSlideAtTheWalkingSpeed) {
+TEST_P(CandyBasketFigure, FeetDoNotSlideAtTheirDesignedSpeeds) {
     EXPECT_LT(Slide("OldAnim/walk", 13), 0.08f);
+    EXPECT_LT(Slide("OldAnim/pull", 6), 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, CandyBasketFigure, testing::Values("rimbo", "tumbo"),

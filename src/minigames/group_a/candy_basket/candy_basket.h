@@ -207,6 +207,8 @@ private:
     void OnChangeIsAllCheck(bool value);
     void StartMoveTween(bool back);
     void BecomeReady();
+    /// Plays the running move's steps at the pace of its ground speed; `stride` is the speed the animation is made for.
+    void MatchStride(float stride);
     void RaiseOrders(int by);
     int OrderRise() const { return name == Names::tumbol ? 20 : 30; }
     bool isRimbo() const { return name == Names::rimbol; }

@@ -17,8 +17,10 @@ constexpr float cameraTime = 3;
 constexpr float backCameraSize = 5.4f;
 /// How far a caterpillar's origin moves when it turns, so that its body stays where it was.
 constexpr float pivotShift = 1.75f;
-/// Walking speed, units a second.
+/// Walking speed, units a second, at which the walk's planted feet keep their place.
 constexpr float walkSpeed = 13;
+/// The speed at which the pull's planted feet keep their place.
+constexpr float pullStride = 6;
 
 bool SamePlace(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < 1e-4f;
@@ -442,6 +444,14 @@ float RimboScript::MoveDuration(Vec3 start, Vec3 end) const {
     return glm::distance(Vec2(start), Vec2(end)) / walkSpeed;
 }
 
+void RimboScript::MatchStride(float stride) {
+    const auto entry = Character ? Character->state().current(0) : nullptr;
+    if (!entry || !entry->name().ends_with(CurrentAnimation) || speedAnimation <= 0) return;
+    // A fetch takes a second however far it goes: the feet keep time with the ground rather than with the clock.
+    const float speed = glm::distance(Vec2(node().position()), Vec2(positionToMove)) / speedAnimation;
+    entry->timeScale = std::clamp(speed / stride, 0.05f, 2.f);
+}
+
 void RimboScript::RaiseOrders(int by) {
     for (const auto& part : bodyParts)
         if (part) part->sortingOrder += by;
@@ -460,6 +470,7 @@ void RimboScript::StartMoveTween(bool back) {
                            [this] {
                                isReadeToNextStageStory = false;
                                if (basket && !bodyParts.empty()) basket->SortingLayer(referencePart()->sortingOrder);
+                               MatchStride(pullStride);
                            })
                   .OnComplete(this, [this, back, &controller] {
                       if (back) {
@@ -494,6 +505,7 @@ void RimboScript::OnAnimationStart(Engine::TrackEntry& entry) {
                       .OnStart(this,
                                [this] {
                                    isReadeToNextStageStory = false;
+                                   MatchStride(walkSpeed);
                                    if (nextAction == After::grab_from_koshyk) {
                                        RaiseOrders(OrderRise());
                                        returnsortingOrder = true;
