@@ -121,6 +121,20 @@ TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
     EXPECT_NEAR(rimbo.node().position().x, home.x, 1e-3f);
 }
 
+TEST_F(CandyBasket, ACaterpillarFacingACandyWalksToItWithoutAJump) {
+    WaitForThePhase();
+    RimboScript& tumbo = *Game().tumbol;
+    WaitUntil([&] { return tumbo.CurrentAnimation.starts_with("idle"); }, 10);
+    // Just in front of Tumbo's face, so it needs no turn.
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    const Vec3 before = tumbo.node().position();
+    candy->SetPosition(Vec2(before.x - 1, 2));
+    Game().LimitsBaskets(candy);
+    EXPECT_EQ(tumbo.CurrentAnimation, "walk");
+    EXPECT_FLOAT_EQ(tumbo.node().localScale().x, -1);
+    EXPECT_NEAR(tumbo.node().position().x, before.x, 1e-3f);
+}
+
 TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     WaitForThePhase();
     // A heart lying in the star basket, which is Rimbo's.

@@ -353,7 +353,8 @@ void RimboScript::SetScale(float value) {
     Vec3 scale = node().localScale();
     scale.x *= value;
     node().SetLocalScale(scale);
-    node().Translate({-pivotShift * scale.x, 0, 0});
+    // The shift keeps the body where it was through a turn; without a turn it would only make it jump.
+    if (value < 0) node().Translate({-pivotShift * scale.x, 0, 0});
 }
 
 void RimboScript::Grab(NextActionsAfterWalk next) {
