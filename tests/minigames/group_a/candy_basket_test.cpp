@@ -135,6 +135,17 @@ TEST_F(CandyBasket, ACaterpillarFacingACandyWalksToItWithoutAJump) {
     EXPECT_NEAR(tumbo.node().position().x, before.x, 1e-3f);
 }
 
+TEST_F(CandyBasket, ACandyDroppedIntoAMouthIsEatenOnce) {
+    WaitForThePhase();
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    candy->SetParent(nullptr, Engine::Keep::WorldPose);
+    candy->SetPosition(Vec2(Game().rimbol->rot->node().position()) + Vec2(0, 0.2f));
+    candy->Get<Engine::RigidBody>()->simulated = true;
+    WaitUntil([&] { return !candy; }, 2);
+    Wait(0.2f);
+    EXPECT_EQ(Count("2 husenucja"), 1);
+}
+
 TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     WaitForThePhase();
     // A heart lying in the star basket, which is Rimbo's.

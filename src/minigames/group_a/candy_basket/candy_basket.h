@@ -398,6 +398,7 @@ private:
     void OnTriggerStay(Engine::Collider& other) override;
 
     Ref<Engine::SpriteRenderer> spriteRenderer;
+    bool eaten = false;
 };
 
 class CandysScript final : public Engine::Component {
