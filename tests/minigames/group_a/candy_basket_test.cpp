@@ -233,7 +233,9 @@ TEST_P(CandyBasketScreens, BothCaterpillarsAreWhollyInSightInEveryPhase) {
     for (int phase = 0; phase < 4; ++phase) {
         WaitUntil([&] { return game.isPaying; }, 40);
         Wait(3); // The camera has settled and the balloons fly.
-        const Engine::Rect view = camera->visibleRect();
+        // Clear of the edges by a little, so that no tail seems to touch them.
+        const Engine::Rect whole = camera->visibleRect();
+        const Engine::Rect view{whole.min + Vec2(0.25f), whole.max - Vec2(0.25f)};
         for (const auto& caterpillar : {game.rimbol, game.tumbol}) {
             const Engine::Rect drawn = caterpillar->Character->bounds();
             EXPECT_GE(drawn.min.x, view.min.x) << "phase " << phase << ", " << caterpillar->node().name;
