@@ -84,6 +84,30 @@ TEST_F(CandyBasket, FirstBalloonAfterASecondThenEveryTwoAndNeverMoreThanTen) {
     EXPECT_LE(GameBalloonsController::Instance->countBallon, 10);
 }
 
+TEST_F(CandyBasket, FromFourBasketsBalloonsOnTheShortPathsTurnBackAndTheEarlierOnesWait) {
+    using Direction = Engine::PathFollower::Direction;
+    const auto onShortPath = [](const BallonScript& balloon) {
+        return balloon.path == BallonScript::ListPaths::Path_4 || balloon.path == BallonScript::ListPaths::Path_5;
+    };
+    // Made at two baskets: it goes to the end of its way and waits there.
+    const auto first = [](const auto& wanted) {
+        for (const auto& balloon : All<BallonScript>())
+            if (wanted(*balloon)) return balloon;
+        return Ref<BallonScript>();
+    };
+    Ref<BallonScript> early;
+    WaitUntil([&] { return bool(early = first(onShortPath)); }, 15);
+    Game().countBaskets = 4;
+
+    const auto isBack = [](const BallonScript& balloon) { return balloon.direction == Direction::Backward; };
+    Ref<BallonScript> turned;
+    WaitUntil([&] { return bool(turned = first(isBack)); }, 30);
+    EXPECT_TRUE(onShortPath(*turned));
+    ASSERT_TRUE(early);
+    EXPECT_NE(early.get(), turned.get());
+    EXPECT_EQ(early->direction, Direction::Forward);
+}
+
 TEST_F(CandyBasket, TenCoinsEndThePhaseOnceHoweverCloseTogether) {
     WaitForThePhase();
     const int baskets = Game().countBaskets;
