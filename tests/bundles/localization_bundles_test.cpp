@@ -184,9 +184,11 @@ nodes:
     EXPECT_TRUE(icon->node().isActive());
     ASSERT_TRUE(icon->sprite);
     EXPECT_EQ(icon->sprite->name(), "English");
-    RunUntil([&] { return label().ends_with('%') && label() != "0%"; }, 10);
+    // The server holds the second half back, so the label settles at the first half's share.
+    const std::string half = std::to_string(100 * (english.size() / 2) / english.size()) + "%";
+    RunUntil([&] { return label() == half; }, 10);
     Run(0.5f);
-    EXPECT_EQ(label(), std::to_string(100 * (english.size() / 2) / english.size()) + "%");
+    EXPECT_EQ(label(), half);
 
     server.Release();
     RunUntil([&] { return BundlesManager::GetBundle(0)->isLoaded(); }, 10);
