@@ -43,14 +43,9 @@ void PersonageController::Move(Vec3 spawn, Vec3 target) {
     Face(target.x);
     Tween::MoveX(node(), target.x, walkSeconds)
         .SetEase(Ease::Linear)
-        .OnStart(this,
-                 [this] {
-                     Footsteps(true);
-                     animator->SetAnimation(0, AnimationNames::Walk);
-                 })
+        .OnStart(this, [this] { Walking(true); })
         .OnComplete(this, [this] {
-            Footsteps(false);
-            animator->SetAnimation(0, AnimationNames::Idle);
+            Walking(false);
             OnMovedOnScene();
             if (collider2D) collider2D->SetEnabled(true);
         });
@@ -62,13 +57,11 @@ void PersonageController::MoveOutScene() {
         .SetEase(Ease::Linear)
         .OnStart(this,
                  [this] {
-                     Footsteps(true);
-                     animator->SetAnimation(0, AnimationNames::Walk);
+                     Walking(true);
                      OnMovedOutScene();
                  })
         .OnComplete(this, [this] {
-            Footsteps(false);
-            animator->SetAnimation(0, AnimationNames::Idle);
+            Walking(false);
             // Off before the news: the spawn that it sets off may choose him again.
             node().SetActive(false);
             OnRespawn();
@@ -82,6 +75,11 @@ void PersonageController::CheckThing(Sizes thingSize, NamesThing name, const Rec
         OnFinded();
     }
     if (callback) callback(wanted ? handPoint : nullptr, handRender);
+}
+
+void PersonageController::Walking(bool on) {
+    Footsteps(on);
+    animator->SetAnimation(0, on ? AnimationNames::Walk : AnimationNames::Idle);
 }
 
 void PersonageController::Footsteps(bool on) const {

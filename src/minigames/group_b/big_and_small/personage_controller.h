@@ -57,6 +57,8 @@ private:
 
     /// Looks the way he is about to walk, whatever way he looked before.
     void Face(float targetX);
+    /// Sets off, with his steps heard, or stops and stands.
+    void Walking(bool on);
 };
 
 }
