@@ -32,14 +32,6 @@ protected:
         throw std::logic_error("every kind is wanted");
     }
 
-    /// When the scene began, by the runner's own clock.
-    float SceneStart() const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.ends_with("scene MiniGame2")) return std::stof(line);
-        throw std::logic_error("the scene never began");
-    }
-
     /// A closed hideway in sight whose fruit is all hidden, refilled with that kind.
     static Ref<Hideway> HidewayInSight(FruitsTypes kind, std::size_t spots = 1) {
         for (const auto& hideway : All<Hideway>()) {

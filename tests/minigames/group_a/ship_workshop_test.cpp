@@ -31,15 +31,6 @@ protected:
         The<ShipBuilder>()->SetTargetTemplate(ship);
     }
 
-    /// When the transcript first has this, in seconds.
-    float TimeOf(std::string_view text) const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(text) != std::string::npos) return std::stof(line);
-        ADD_FAILURE() << "never: " << text;
-        return 0;
-    }
-
     /// Puts the small green ship on the bench and drops its three parts where they belong.
     void BuildSmallGreen() {
         StartWith(smallGreen);
@@ -204,7 +195,7 @@ TEST_F(ShipWorkshop, PimlosCloudSpinsToTheHullWantedAndAFingerShowsTheMoveSixSec
     const auto roulette = NodeAt("Pimlo Cloud")->Get<SwipingRouletteShips>();
     EXPECT_FALSE(roulette->IsTwistTo(wanted.Size, wanted.Color));
     WaitUntil([&] { return cloud->isVisible(); }, 2);
-    EXPECT_NEAR(TimeOf("sound FX idea") - TimeOf("Ship template"), 0.4f, 0.05f);
+    EXPECT_NEAR(TimesOf("sound FX idea").at(0) - TimesOf("Ship template").at(0), 0.4f, 0.05f);
     WaitUntil([&] { return roulette->IsTwistTo(wanted.Size, wanted.Color); }, 8);
     EXPECT_FALSE(The<Zelk_Tutorials::Finger>());
     // The hint is counted from the moment the cloud has opened and asked.
