@@ -18,8 +18,8 @@ class FruitRidePlayer final : public Player {
         const auto mission = The<Managers::MissionManager>();
         if (!mission || All<Controllers::FruitsCollectorController>([](auto& b) { return b.Collecting(); }).empty())
             return;
-        const auto onBush = All<FruitController>(
-            [](FruitController& fruit) { return !fruit.flying && Spot(Ref<Node>(fruit.node())).isOnScreen(); });
+        const auto onBush =
+            All<FruitController>([](FruitController& fruit) { return !fruit.flying && Spot(fruit).isOnScreen(); });
         if (onBush.empty()) return;
         const auto flying = All<FruitController>([](FruitController& fruit) { return fruit.flying; });
         const auto wanted = [&](const Ref<FruitController>& fruit) {

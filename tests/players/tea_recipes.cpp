@@ -12,8 +12,7 @@ using Pelkor::MiniGame12::IngredientController;
 /// Looks at the cup in the cloud, finds on the card what it lacks, and taps that.
 class TeaRecipesPlayer final : public Player {
     void TakeTurn() override {
-        const auto card = All<IngredientController>(
-            [](IngredientController& each) { return Spot(Ref<IngredientController>(&each)).isOnScreen(); });
+        const auto card = All<IngredientController>([](IngredientController& each) { return Spot(each).isOnScreen(); });
         const auto asked = All<ExampleIngredientController>([](auto& slot) { return slot.isHidden(); });
         if (card.empty() || asked.empty()) return;
 

@@ -17,8 +17,8 @@ class WalkingBerriesPlayer final : public Player {
         for (const auto& flying : All<ObjectController>([](auto& object) { return object.isMoving(); }))
             --wanted[flying->shortInfo.id];
 
-        auto inSight = All<ObjectController>(
-            [](ObjectController& object) { return !object.focus && Spot(Ref<Node>(object.node())).isOnScreen(); });
+        auto inSight =
+            All<ObjectController>([](ObjectController& object) { return !object.focus && Spot(object).isOnScreen(); });
         if (inSight.empty()) return;
         // Those about to go out of sight first.
         std::ranges::sort(inSight, {}, [](const auto& object) { return object->node().position().x; });

@@ -18,6 +18,8 @@ public:
     Spot(const Ref<Node>& node);
     template <std::derived_from<Engine::Component> T>
     Spot(const Ref<T>& component) : Spot(Ref<Node>(component->node())) {}
+    /// As the tests that `All` takes see a component.
+    Spot(const Engine::Component& component) : Spot(Ref<Node>(component.node())) {}
     Spot(Vec2 world);
     Spot(Vec3 world) : Spot(Vec2(world)) {}
     static Spot AtPixels(Vec2 pixels);

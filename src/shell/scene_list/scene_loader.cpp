@@ -22,6 +22,10 @@ Scenes SceneLoader::GetCurrentScene() {
     return Utils::ToEnum(GetCurrentSceneName(), Scenes::None);
 }
 
+Transition SceneLoader::SwitchBackFromGame(bool subLevelChosen) {
+    return SwitchToScene(subLevelChosen ? GetCurrentScene() : Scenes::Levels);
+}
+
 void SceneLoader::SceneLoadedEvent::Add(Handler handler) {
     // Listeners may have gone with their owners, without a word, and left the hook in place.
     World::OnActiveSceneChanged.Remove(&Relay);

@@ -38,6 +38,9 @@ public:
                                                      Engine::LoadMode mode = Engine::LoadMode::Single);
 
     static Scenes GetCurrentScene();
+    /// The back button of a game that opens on a chooser: from a chosen sub-level the scene starts again, at the
+    /// chooser; from the chooser it goes to the levels.
+    static SceneManagement::Transition SwitchBackFromGame(bool subLevelChosen);
 
     // These two are defined in the shell, above the ads.
 

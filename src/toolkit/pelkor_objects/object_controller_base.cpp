@@ -92,13 +92,7 @@ void ObjectControllerBase::SwimBackOnTable(float time) {
 }
 
 void ObjectControllerBase::Sorting(bool raise) {
-    if (!sRender) return;
-    if (raise) {
-        ++countScale;
-        sRender->sortingOrder += ordersPerRaise;
-    } else {
-        sRender->sortingOrder -= std::exchange(countScale, 0) * ordersPerRaise;
-    }
+    if (sRender) LiftSorting(*sRender, countScale, ordersPerRaise, raise);
 }
 
 void ObjectControllerBase::PickUp(Vec3 home) {

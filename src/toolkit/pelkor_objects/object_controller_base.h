@@ -7,6 +7,8 @@
 #include "engine/prelude.h"
 #include "toolkit/records/names.h"
 
+#include <utility>
+
 namespace Pelkor {
 
 using Engine::Gesture;
@@ -16,6 +18,17 @@ inline constexpr float dragDepth = 9;
 inline constexpr float swimBackSeconds = 0.5f;
 /// Where a thing that has been used is put out of sight.
 inline constexpr Vec3 offStage{100, 100, 0};
+
+/// Lifts a held picture's sorting order by `step` above its neighbours, counting the lifts in `lifts`, or lowers it by
+/// all of them at once when it is let go.
+inline void LiftSorting(Engine::SpriteRenderer& picture, int& lifts, int step, bool raise) {
+    if (raise) {
+        ++lifts;
+        picture.sortingOrder += step;
+    } else {
+        picture.sortingOrder -= std::exchange(lifts, 0) * step;
+    }
+}
 
 /// A picture that a finger lifts off the table and carries to a place; dropped elsewhere, it swims back.
 /// A subclass says which places it accepts, by setting `otherCollider` in `OnTriggerStay`, and what a drop means,

@@ -16,8 +16,7 @@ constexpr float listReach = 1;
 }
 
 void PlainDragObject::PickUp() {
-    ++countScale;
-    sRender->sortingOrder += ordersPerRaise;
+    LiftSorting(*sRender, countScale, ordersPerRaise, true);
     positionForBack = node().position();
     if (!isEnlarged && node().localScale().x <= scaleToTouch) {
         node().SetLocalScale(node().localScale() * scaleToTouch);
@@ -47,7 +46,7 @@ void PlainDragObject::SwimBackOnTable(float time) {
 }
 
 void PlainDragObject::Settle() {
-    sRender->sortingOrder -= std::exchange(countScale, 0) * ordersPerRaise;
+    LiftSorting(*sRender, countScale, ordersPerRaise, false);
     if (!complete) EnableColliders(true);
     if (std::exchange(isEnlarged, false)) node().SetLocalScale(node().localScale() / scaleToTouch);
 }

@@ -43,13 +43,9 @@ protected:
 
     /// The time at which the runner first printed that text, from the scene's start.
     float TimeOf(std::string_view text) const {
-        std::istringstream lines(transcript());
-        float start = -1;
-        for (std::string line; std::getline(lines, line);) {
-            const float at = std::stof(line.substr(0, line.find(' ')));
-            if (start < 0 && line.find("scene MiniGame10") != std::string::npos) start = at;
-            if (start >= 0 && line.find(text) != std::string::npos) return at - start;
-        }
+        const float start = SceneStart("MiniGame10");
+        for (const float at : TimesOf(text))
+            if (at >= start) return at - start;
         return -1;
     }
 

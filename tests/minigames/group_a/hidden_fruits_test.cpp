@@ -32,14 +32,6 @@ protected:
         throw std::logic_error("every kind is wanted");
     }
 
-    /// When the scene began, by the runner's own clock.
-    float SceneStart() const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.ends_with("scene MiniGame2")) return std::stof(line);
-        throw std::logic_error("the scene never began");
-    }
-
     /// A closed hideway in sight whose fruit is all hidden, refilled with that kind.
     static Ref<Hideway> HidewayInSight(FruitsTypes kind, std::size_t spots = 1) {
         for (const auto& hideway : All<Hideway>()) {
@@ -283,12 +275,12 @@ TEST_F(HiddenFruits, BaltorRisesThrowsAndTakesBackOnlyWhatIsStillHis) {
 TEST_F(HiddenFruits, WennaFliesEveryEighteenSecondsAndAnswersOneTapAFlight) {
     auto& wenna = *The<WennaModel>();
     const int wings = Count("sound FX wings");
-    EXPECT_FALSE(Drive::Spot(Ref<Node>(&wenna.node())).isOnScreen()) << "she waits out of sight";
+    EXPECT_FALSE(Drive::Spot(wenna).isOnScreen()) << "she waits out of sight";
     WaitUntil([&] { return wenna.IsFlying(); }, 20);
     EXPECT_NEAR(Time::realNow() - SceneStart(), 18.f, 0.1f);
     EXPECT_EQ(Count("sound FX wings"), wings + 1);
 
-    WaitUntil([&] { return Drive::Spot(Ref<Node>(&wenna.node())).isOnScreen(); }, 15);
+    WaitUntil([&] { return Drive::Spot(wenna).isOnScreen(); }, 15);
     Wait(0.3f);
     const FruitsTypes first = Wanted().front();
     const auto before = All<FruitController>().size();

@@ -17,14 +17,6 @@ class Labyrinth : public Testing::GameTest {
 protected:
     void SetUp() override { Start("MiniGame15"); }
 
-    /// When the scene began, by the runner's own clock.
-    float SceneStart() const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.ends_with("scene MiniGame15")) return std::stof(line);
-        throw std::logic_error("the scene never began");
-    }
-
     /// So that no berry is caught by chance.
     static void TakeTheBasketAway() { NodeAt("Pimlo/Basket")->SetActive(false); }
 

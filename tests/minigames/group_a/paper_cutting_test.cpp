@@ -34,13 +34,6 @@ protected:
             if (item->AsFigure()->Figure() == figure) return item;
         throw std::logic_error("no such figure");
     }
-    /// When the scene began, by the runner's own clock.
-    float SceneStart() const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.ends_with("scene MiniGame7")) return std::stof(line);
-        throw std::logic_error("the scene never began");
-    }
     static ELeafColor OtherColor() { return Current().Color() == ELeafColor::Red ? ELeafColor::Blue : ELeafColor::Red; }
     static Color Rgb(Color c) { return {c.r, c.g, c.b, 1}; }
 

@@ -12,6 +12,15 @@ using Orbek::DragNDrop3SManager;
 namespace {
 
 const Flag none(ItemSize::None, ItemColor::None);
+/// A big red hull with a blue, a green and a white flag.
+const ShipTemplate bigRed{ItemSize::Big,
+                          ItemColor::Red,
+                          {ItemSize::Small, ItemColor::Blue},
+                          {ItemSize::Big, ItemColor::Green},
+                          {ItemSize::Small, ItemColor::White}};
+/// A small green hull with a red and an orange flag, and none in the centre.
+const ShipTemplate smallGreen{
+    ItemSize::Small, ItemColor::Green, {ItemSize::Small, ItemColor::Red}, none, {ItemSize::Small, ItemColor::Orange}};
 
 class ShipWorkshop : public Testing::GameTest {
 protected:
@@ -22,13 +31,16 @@ protected:
         The<ShipBuilder>()->SetTargetTemplate(ship);
     }
 
-    /// When the transcript first has this, in seconds.
-    float TimeOf(std::string_view text) const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(text) != std::string::npos) return std::stof(line);
-        ADD_FAILURE() << "never: " << text;
-        return 0;
+    /// Puts the small green ship on the bench and drops its three parts where they belong.
+    void BuildSmallGreen() {
+        StartWith(smallGreen);
+        Drop({ItemSize::Small, ItemColor::Green}, TargetObject::TargetType::Ship);
+        Drop({ItemSize::Small, ItemColor::Red}, TargetObject::TargetType::Flag);
+        Drop({ItemSize::Small, ItemColor::Orange}, TargetObject::TargetType::Flag);
+    }
+
+    static Ref<Project::Shared::CloudPrompt::AniCloudPromptVisibility> Cloud() {
+        return NodeAt("Pimlo Cloud")->Get<Project::Shared::CloudPrompt::AniCloudPromptVisibility>();
     }
 
     static const ShipBuilding& Building() { return *The<ShipBuilder>()->Building(); }
@@ -68,11 +80,7 @@ protected:
 };
 
 TEST_F(ShipWorkshop, FourteenPapersBigFirstAndAStripThatDimsWhileAPartIsMade) {
-    StartWith({ItemSize::Big,
-               ItemColor::Red,
-               {ItemSize::Small, ItemColor::Blue},
-               {ItemSize::Big, ItemColor::Green},
-               {ItemSize::Small, ItemColor::White}});
+    StartWith(bigRed);
     const auto& leaves = The<ScrollViewCustom>()->Leaves();
     ASSERT_EQ(leaves.size(), 14u);
     for (std::size_t i = 0; i < leaves.size(); ++i) {
@@ -122,21 +130,13 @@ TEST_F(ShipWorkshop, ABigShipTakesFourPartsAndRingsThreeBellsWhileWrongPapersAre
     // The next ship comes on once this one has sailed, and its hull is asked for again.
     WaitUntil([this] { return Count("Ship template") == 2; });
     EXPECT_FALSE(Building().IsBody);
-    const auto cloud = NodeAt("Pimlo Cloud")->Get<Project::Shared::CloudPrompt::AniCloudPromptVisibility>();
+    const auto cloud = Cloud();
     WaitUntil([&] { return cloud->isVisible(); }, 3);
     EXPECT_TRUE(cloud->isVisible());
 }
 
 TEST_F(ShipWorkshop, ASmallShipNeedsNoCentralFlagAndItsBellsStartAgainAtOne) {
-    StartWith({ItemSize::Small,
-               ItemColor::Green,
-               {ItemSize::Small, ItemColor::Red},
-               none,
-               {ItemSize::Small, ItemColor::Orange}});
-    using enum TargetObject::TargetType;
-    Drop({ItemSize::Small, ItemColor::Green}, Ship);
-    Drop({ItemSize::Small, ItemColor::Red}, Flag);
-    Drop({ItemSize::Small, ItemColor::Orange}, Flag);
+    BuildSmallGreen();
     WaitUntil([this] { return Count("Bonus stars count: 1") == 1; });
     Wait(2);
     EXPECT_EQ(Count("star bell 1"), 1);
@@ -145,15 +145,7 @@ TEST_F(ShipWorkshop, ASmallShipNeedsNoCentralFlagAndItsBellsStartAgainAtOne) {
 }
 
 TEST_F(ShipWorkshop, ATimeOutDuringTheLastFoldShowsOnePanelAndSendsNoShip) {
-    StartWith({ItemSize::Small,
-               ItemColor::Green,
-               {ItemSize::Small, ItemColor::Red},
-               none,
-               {ItemSize::Small, ItemColor::Orange}});
-    using enum TargetObject::TargetType;
-    Drop({ItemSize::Small, ItemColor::Green}, Ship);
-    Drop({ItemSize::Small, ItemColor::Red}, Flag);
-    Drop({ItemSize::Small, ItemColor::Orange}, Flag);
+    BuildSmallGreen();
     Orbek::AnalogTimer::TimeOut();
     // The end panel's stars are taken from the count as it stands when the panel opens.
     WaitUntil([] { return The<UIPanel>()->isShown(); }, 3);
@@ -167,11 +159,7 @@ TEST_F(ShipWorkshop, ATimeOutDuringTheLastFoldShowsOnePanelAndSendsNoShip) {
 }
 
 TEST_F(ShipWorkshop, LeavingInTheMiddleOfAFoldLeavesThePapersDraggable) {
-    StartWith({ItemSize::Big,
-               ItemColor::Red,
-               {ItemSize::Small, ItemColor::Blue},
-               {ItemSize::Big, ItemColor::Green},
-               {ItemSize::Small, ItemColor::White}});
+    StartWith(bigRed);
     Drop({ItemSize::Small, ItemColor::Red}, TargetObject::TargetType::Ship);
     ASSERT_FALSE(DragNDrop3SManager::IsActive);
     Tap(NodeAt("Back"));
@@ -203,11 +191,11 @@ TEST_F(ShipWorkshop, PimlosCloudSpinsToTheHullWantedAndAFingerShowsTheMoveSixSec
     Start("MiniGame13");
     WaitUntil([] { return The<ShipBuilder>()->Building() != nullptr; });
     const ShipTemplate wanted = Building().TargetTemplate;
-    const auto cloud = NodeAt("Pimlo Cloud")->Get<Project::Shared::CloudPrompt::AniCloudPromptVisibility>();
+    const auto cloud = Cloud();
     const auto roulette = NodeAt("Pimlo Cloud")->Get<SwipingRouletteShips>();
     EXPECT_FALSE(roulette->IsTwistTo(wanted.Size, wanted.Color));
     WaitUntil([&] { return cloud->isVisible(); }, 2);
-    EXPECT_NEAR(TimeOf("sound FX idea") - TimeOf("Ship template"), 0.4f, 0.05f);
+    EXPECT_NEAR(TimesOf("sound FX idea").at(0) - TimesOf("Ship template").at(0), 0.4f, 0.05f);
     WaitUntil([&] { return roulette->IsTwistTo(wanted.Size, wanted.Color); }, 8);
     EXPECT_FALSE(The<Zelk_Tutorials::Finger>());
     // The hint is counted from the moment the cloud has opened and asked.
@@ -242,15 +230,7 @@ class ShipWorkshopVoices : public ShipWorkshop, public testing::WithParamInterfa
 
 TEST_P(ShipWorkshopVoices, PlayOnlyInRussianButTheFriendsCheerInAnyLanguage) {
     options.language = GetParam();
-    StartWith({ItemSize::Small,
-               ItemColor::Green,
-               {ItemSize::Small, ItemColor::Red},
-               none,
-               {ItemSize::Small, ItemColor::Orange}});
-    using enum TargetObject::TargetType;
-    Drop({ItemSize::Small, ItemColor::Green}, Ship);
-    Drop({ItemSize::Small, ItemColor::Red}, Flag);
-    Drop({ItemSize::Small, ItemColor::Orange}, Flag);
+    BuildSmallGreen();
     WaitUntil([this] { return Count("Bonus stars count: 1") == 1; });
     Wait(5);
     const int lines = std::string_view(GetParam()) == "Russian" ? 1 : 0;

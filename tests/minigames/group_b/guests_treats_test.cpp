@@ -68,15 +68,6 @@ protected:
 
     static std::string Gusta() { return The<GustaGrandmaController>()->animator->skeleton->state().current(0)->name(); }
 
-    /// The times printed before the lines that hold the text.
-    std::vector<float> TimesOf(std::string_view text) const {
-        std::istringstream lines(transcript());
-        std::vector<float> times;
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(text) != line.npos) times.push_back(std::stof(line));
-        return times;
-    }
-
     /// With that many guests and lists, the first of each drawn already: each is used once, and `served` are served.
     void ServeAll(int guests, int lists, int served) {
         auto& game = *MiniGame3Controller::Instance;

@@ -22,7 +22,7 @@ protected:
     static std::vector<Ref<ObjectController>> InSight(const std::function<bool(int id)>& kind) {
         std::vector<Ref<ObjectController>> found;
         for (const auto& object : All<ObjectController>())
-            if (!object->focus && kind(object->shortInfo.id) && Drive::Spot(Ref<Node>(object->node())).isOnScreen())
+            if (!object->focus && kind(object->shortInfo.id) && Drive::Spot(object).isOnScreen())
                 found.push_back(object);
         std::ranges::sort(found, {}, [](const auto& object) { return object->node().position().x; });
         return found;

@@ -52,4 +52,19 @@ int GameTest::Count(std::string_view text) const {
     return count;
 }
 
+std::vector<float> GameTest::TimesOf(std::string_view text) const {
+    std::istringstream lines(transcript());
+    std::vector<float> times;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(text) != line.npos) times.push_back(std::stof(line));
+    return times;
+}
+
+float GameTest::SceneStart(const std::string& scene) const {
+    std::istringstream lines(transcript());
+    for (std::string line; std::getline(lines, line);)
+        if (line.ends_with("scene " + scene)) return std::stof(line);
+    throw std::logic_error("the scene never began");
+}
+
 }

@@ -45,6 +45,10 @@ protected:
     /// All that the runner has printed, and how many of its lines hold the text: Count("sound FX click").
     std::string transcript() const { return printed.str(); }
     int Count(std::string_view text) const;
+    /// The runner's times of the lines that hold the text, in order.
+    std::vector<float> TimesOf(std::string_view text) const;
+    /// When that scene, by default the active one, first began, by the runner's own clock.
+    float SceneStart(const std::string& scene = sceneName()) const;
 
     App::Options options;
     std::uint64_t seed = 1;

@@ -39,12 +39,7 @@ void MiniGame5MissionManager::ClearLevel() {
 }
 
 void MiniGame5MissionManager::BackButton() {
-    if (_levelSelected) {
-        _levelSelected = false;
-        SceneLoader::SwitchToScene(SceneLoader::GetCurrentScene());
-    } else {
-        SceneLoader::SwitchToScene(Zelk::Scenes::Levels);
-    }
+    SceneLoader::SwitchBackFromGame(std::exchange(_levelSelected, false));
 }
 
 void MiniGame5MissionManager::SelectLevel(int contourIndex) {

@@ -2,38 +2,9 @@
 
 namespace Orbek::MiniGame7 {
 
-void ScrollerAutoMove::Describe(Engine::Fields& field) {
-    field("_scroller", _scroller);
-    field("_edgeOne", _edgeOne);
-    field("_edgeTwo", _edgeTwo);
-    field("_movingSpeed", _movingSpeed);
-}
-
 void ScrollerAutoMove::OnEnable() {
     Listen(Leaf::StopAutoScroller, &ScrollerAutoMove::StopMoving);
     Listen(DottedFigure::StopAutoScroller, &ScrollerAutoMove::StopMoving);
-}
-
-void ScrollerAutoMove::OnStart() {
-    WaitThenMove();
-}
-
-void ScrollerAutoMove::WaitThenMove() {
-    _movingTween = Tween::DelayedCall(idle_delay, Clock::Real, this, &ScrollerAutoMove::MoveY);
-}
-
-void ScrollerAutoMove::MoveY() {
-    _movingTween =
-        Tween::MoveY(_scroller, _edgeTwo->position().y, _movingSpeed).SetEase(Ease::Linear).OnComplete(this, [this] {
-            _movingTween = Tween::MoveY(_scroller, _edgeOne->position().y, _movingSpeed)
-                               .SetEase(Ease::Linear)
-                               .OnComplete(this, &ScrollerAutoMove::MoveY);
-        });
-}
-
-void ScrollerAutoMove::StopMoving() {
-    _movingTween.Kill();
-    WaitThenMove();
 }
 
 void ScrollViewCustom::Describe(Engine::Fields& field) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "minigames/group_a/paper_cutting/items.h"
+#include "toolkit/clouds_roulettes/auto_scroller.h"
 #include "toolkit/clouds_roulettes/scroll_view_controller.h"
 #include "toolkit/clouds_roulettes/sliding_panels.h"
 #include "toolkit/common/specific_area_square.h"
@@ -9,27 +10,18 @@
 namespace Orbek::MiniGame7 {
 
 /// Slides a panel's items up and down, to and fro, while nobody touches them.
-class ScrollerAutoMove final : public Engine::Component {
+class ScrollerAutoMove final : public AutoScroller {
 public:
     /// Seconds of real time after the start, and after each press on an item.
-    static constexpr float idle_delay = 7;
+    static constexpr float idle_delay = restSeconds;
 
-    void MoveY();
-    void StopMoving();
+    ScrollerAutoMove() : AutoScroller(Axis::Y) {}
 
-    void Describe(Engine::Fields& field) override;
+    void MoveY() { Rock(); }
+    void StopMoving() { Rest(); }
 
 private:
     void OnEnable() override;
-    void OnStart() override;
-    void WaitThenMove();
-
-    Ref<Node> _scroller;
-    Ref<Node> _edgeOne;
-    Ref<Node> _edgeTwo;
-    /// Seconds of one leg.
-    float _movingSpeed = 10;
-    Tween _movingTween;
 };
 
 /// A column of leaves or figures, each ready to be dragged onto the cutting place.

@@ -167,29 +167,8 @@ void ScrollViewCustom::ShipBuilderItemBuiltHandler(const ShipTemplate&, bool, in
     });
 }
 
-void ScrollerAutoMove::Describe(Engine::Fields& field) {
-    field("_scroller", _scroller);
-    field("_edgeOne", _edgeOne);
-    field("_edgeTwo", _edgeTwo);
-    field("_movingSpeed", _movingSpeed);
-}
-
 void ScrollerAutoMove::OnEnable() {
     Listen(Leaf::AutoScrollerStop, &ScrollerAutoMove::Stop);
-}
-
-void ScrollerAutoMove::Wait() {
-    _movingTween.Kill();
-    _movingTween = Tween::DelayedCall(RestSeconds, Clock::Real, this, &ScrollerAutoMove::MoveX);
-}
-
-void ScrollerAutoMove::MoveX() {
-    _movingTween =
-        Tween::MoveX(_scroller, _edgeTwo->position().x, _movingSpeed).SetEase(Ease::Linear).OnComplete(this, [this] {
-            _movingTween = Tween::MoveX(_scroller, _edgeOne->position().x, _movingSpeed)
-                               .SetEase(Ease::Linear)
-                               .OnComplete(this, &ScrollerAutoMove::MoveX);
-        });
 }
 
 }

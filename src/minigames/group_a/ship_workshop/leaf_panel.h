@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "minigames/group_a/ship_workshop/ships.h"
+#include "toolkit/clouds_roulettes/auto_scroller.h"
 #include "toolkit/clouds_roulettes/scroll_view_controller.h"
 #include "toolkit/dragdrop/drag_n_drop_ui.h"
 
@@ -118,24 +119,16 @@ private:
 };
 
 /// Rocks the strip slowly from edge to edge while nobody touches a leaf.
-class ScrollerAutoMove final : public Engine::Component {
+class ScrollerAutoMove final : public AutoScroller {
 public:
-    static constexpr float RestSeconds = 7;
+    static constexpr float RestSeconds = restSeconds;
 
-    void Describe(Engine::Fields& field) override;
+    ScrollerAutoMove() : AutoScroller(Axis::X) {}
 
 private:
     void OnEnable() override;
-    void OnStart() override { Wait(); }
-    void Wait();
-    void MoveX();
-    void Stop() { Wait(); }
-
-    Ref<Node> _scroller;
-    Ref<Node> _edgeOne;
-    Ref<Node> _edgeTwo;
-    float _movingSpeed = 10;
-    Tween _movingTween;
+    void MoveX() { Rock(); }
+    void Stop() { Rest(); }
 };
 
 }

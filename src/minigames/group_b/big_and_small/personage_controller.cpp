@@ -11,35 +11,6 @@ constexpr float walkSeconds = 3;
 
 }
 
-void PersonageAnimation::Describe(Engine::Fields& field) {
-    field("skeleton", skeleton);
-    field("animations", animations);
-}
-
-void PersonageAnimation::OnCreate() {
-    personageController = node().GetInParents<PersonageController>();
-}
-
-void PersonageAnimation::OnStart() {
-    skeleton->state().OnComplete.Add(this, &PersonageAnimation::OnComplete);
-    skeleton->state().OnEvent.Add(this, &PersonageAnimation::OnEvent);
-}
-
-const AnimationsList* PersonageAnimation::Find(AnimationNames name) const {
-    const auto found = std::ranges::find(animations, name, &AnimationsList::name);
-    if (found != animations.end()) return &*found;
-    Log::Info("Animation  '" + Engine::EnumName(name) + "' - 404 Not Found");
-    return nullptr;
-}
-
-void PersonageAnimation::SetAnimation(int track, AnimationNames name) {
-    if (const AnimationsList* line = Find(name)) skeleton->state().SetAnimation(track, line->animation, line->loop);
-}
-
-void PersonageAnimation::AddAnimation(int track, AnimationNames name) {
-    if (const AnimationsList* line = Find(name)) skeleton->state().AddAnimation(track, line->animation, line->loop);
-}
-
 void PersonageController::Describe(Engine::Fields& field) {
     field("personage", personage);
     field("size", size);
@@ -72,14 +43,9 @@ void PersonageController::Move(Vec3 spawn, Vec3 target) {
     Face(target.x);
     Tween::MoveX(node(), target.x, walkSeconds)
         .SetEase(Ease::Linear)
-        .OnStart(this,
-                 [this] {
-                     Footsteps(true);
-                     animator->SetAnimation(0, AnimationNames::Walk);
-                 })
+        .OnStart(this, [this] { Walking(true); })
         .OnComplete(this, [this] {
-            Footsteps(false);
-            animator->SetAnimation(0, AnimationNames::Idle);
+            Walking(false);
             OnMovedOnScene();
             if (collider2D) collider2D->SetEnabled(true);
         });
@@ -91,13 +57,11 @@ void PersonageController::MoveOutScene() {
         .SetEase(Ease::Linear)
         .OnStart(this,
                  [this] {
-                     Footsteps(true);
-                     animator->SetAnimation(0, AnimationNames::Walk);
+                     Walking(true);
                      OnMovedOutScene();
                  })
         .OnComplete(this, [this] {
-            Footsteps(false);
-            animator->SetAnimation(0, AnimationNames::Idle);
+            Walking(false);
             // Off before the news: the spawn that it sets off may choose him again.
             node().SetActive(false);
             OnRespawn();
@@ -111,6 +75,11 @@ void PersonageController::CheckThing(Sizes thingSize, NamesThing name, const Rec
         OnFinded();
     }
     if (callback) callback(wanted ? handPoint : nullptr, handRender);
+}
+
+void PersonageController::Walking(bool on) {
+    Footsteps(on);
+    animator->SetAnimation(0, on ? AnimationNames::Walk : AnimationNames::Idle);
 }
 
 void PersonageController::Footsteps(bool on) const {

@@ -5,35 +5,14 @@
 #include "engine/prelude.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_b/big_and_small/types.h"
+#include "toolkit/characters/named_animations.h"
 
 namespace Pelkor::MiniGame4 {
 
 class PersonageController;
 
 /// A guest's animations by their names in the game.
-class PersonageAnimation final : public Engine::Component {
-public:
-    Ref<Engine::SkeletonAnimation> skeleton;
-    std::vector<AnimationsList> animations;
-    /// On this node or above it.
-    Ref<PersonageController> personageController;
-    std::string eventEat = "Eating";
-
-    /// Replaces what plays on the track; a name without a line in the table is logged and changes nothing.
-    void SetAnimation(int track, AnimationNames name);
-    /// Queues it after what plays on the track.
-    void AddAnimation(int track, AnimationNames name);
-
-    void Describe(Engine::Fields& field) override;
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-
-    const AnimationsList* Find(AnimationNames name) const;
-    void OnComplete(Engine::TrackEntry&) {}
-    void OnEvent(Engine::TrackEntry&, const std::string&) {}
-};
+class PersonageAnimation final : public Orbek::Characters::NamedAnimations<AnimationNames, PersonageController> {};
 
 /// A guest who walks in, waits for the thing of his size, and walks back out with it.
 class PersonageController final : public Engine::Component {
@@ -78,6 +57,8 @@ private:
 
     /// Looks the way he is about to walk, whatever way he looked before.
     void Face(float targetX);
+    /// Sets off, with his steps heard, or stops and stands.
+    void Walking(bool on);
 };
 
 }

@@ -75,13 +75,7 @@ void MiniGame9Controller::OnGameOver() {
 }
 
 void MiniGame9Controller::BackButton() {
-    using Zelk::SceneLoader;
-    if (_butterSelected) {
-        _butterSelected = false;
-        SceneLoader::SwitchToScene(SceneLoader::GetCurrentScene(), -1);
-    } else {
-        SceneLoader::SwitchToScene(Zelk::Scenes::Levels, -1);
-    }
+    Zelk::SceneLoader::SwitchBackFromGame(std::exchange(_butterSelected, false));
 }
 
 void MiniGame9Controller::ClearButter() {

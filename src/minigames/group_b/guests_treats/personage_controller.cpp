@@ -17,35 +17,6 @@ constexpr float walkOutSeconds = 3;
 
 }
 
-void PersonageAnimation::Describe(Engine::Fields& field) {
-    field("skeleton", skeleton);
-    field("animations", animations);
-}
-
-void PersonageAnimation::OnCreate() {
-    personageController = node().GetInParents<PersonageController>();
-}
-
-void PersonageAnimation::OnStart() {
-    skeleton->state().OnComplete.Add(this, &PersonageAnimation::OnComplete);
-    skeleton->state().OnEvent.Add(this, &PersonageAnimation::OnEvent);
-}
-
-const AnimationsList* PersonageAnimation::Find(AnimationNames name) const {
-    const auto found = std::ranges::find(animations, name, &AnimationsList::name);
-    if (found != animations.end()) return &*found;
-    Log::Info("Animation  '" + Engine::EnumName(name) + "' - 404 Not Found");
-    return nullptr;
-}
-
-void PersonageAnimation::SetAnimation(int track, AnimationNames name) {
-    if (const AnimationsList* line = Find(name)) skeleton->state().SetAnimation(track, line->animation, line->loop);
-}
-
-void PersonageAnimation::AddAnimation(int track, AnimationNames name) {
-    if (const AnimationsList* line = Find(name)) skeleton->state().AddAnimation(track, line->animation, line->loop, 0);
-}
-
 void PersonageController::Describe(Engine::Fields& field) {
     field("pointIdle", pointIdle);
     field("pointOut", pointOut);

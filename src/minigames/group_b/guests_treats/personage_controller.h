@@ -16,29 +16,7 @@ namespace Pelkor::MiniGame3 {
 class PersonageController;
 
 /// A guest's animations by their names in the game.
-class PersonageAnimation final : public Engine::Component {
-public:
-    Ref<Engine::SkeletonAnimation> skeleton;
-    std::vector<AnimationsList> animations;
-    /// On this node or above it.
-    Ref<PersonageController> personageController;
-    std::string eventEat = "Eating";
-
-    /// Replaces what plays on the track; a name without a line in the table is logged and changes nothing.
-    void SetAnimation(int track, AnimationNames name);
-    /// Queues it after what plays on the track.
-    void AddAnimation(int track, AnimationNames name);
-
-    void Describe(Engine::Fields& field) override;
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-
-    const AnimationsList* Find(AnimationNames name) const;
-    void OnComplete(Engine::TrackEntry&) {}
-    void OnEvent(Engine::TrackEntry&, const std::string&) {}
-};
+class PersonageAnimation final : public Orbek::Characters::NamedAnimations<AnimationNames, PersonageController> {};
 
 /// A guest who walks to the table, asks for one treat after another from his wish list, and leaves with them.
 class PersonageController final : public Engine::Component {

@@ -71,14 +71,8 @@ void TreatController::Move(Vec3 position) {
 
 void TreatController::Sorting(bool raise) {
     if (!sRender) return;
-    if (raise) {
-        ++countScale;
-        sRender->sortingOrder += ordersPerLift;
-        sRender->sortingLayer = "Personage";
-    } else {
-        sRender->sortingOrder -= std::exchange(countScale, 0) * ordersPerLift;
-        sRender->sortingLayer = "Default";
-    }
+    LiftSorting(*sRender, countScale, ordersPerLift, raise);
+    sRender->sortingLayer = raise ? "Personage" : "Default";
 }
 
 void TreatController::OnTriggerStay(Engine::Collider& other) {

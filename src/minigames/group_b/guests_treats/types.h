@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/fields.h"
-
-#include <string>
+#include "toolkit/characters/named_animations.h"
 
 namespace Pelkor::MiniGame3 {
 
@@ -10,17 +8,6 @@ namespace Pelkor::MiniGame3 {
 enum class AnimationNames : int { Idle, Walk };
 
 /// One line of a guest's animation table.
-struct AnimationsList {
-    AnimationNames name{};
-    bool loop = false;
-    /// The skeleton's own name for it.
-    std::string animation;
-
-    void Describe(Engine::Fields& field) {
-        field("name", name);
-        field("loop", loop);
-        field("animation", animation);
-    }
-};
+using AnimationsList = Orbek::Characters::NamedAnimation<AnimationNames>;
 
 }

@@ -50,13 +50,9 @@ void SelectPuzzleController::Hide() {
 }
 
 void SelectPuzzleController::BackButton() {
-    using Zelk::SceneLoader;
-    if (_puzzleSelected) {
-        ClearPuzzle();
-        SceneLoader::SwitchToScene(SceneLoader::GetCurrentScene());
-    } else {
-        SceneLoader::SwitchToScene(Zelk::Scenes::Levels);
-    }
+    const bool chosen = _puzzleSelected;
+    if (chosen) ClearPuzzle();
+    Zelk::SceneLoader::SwitchBackFromGame(chosen);
 }
 
 void SelectPuzzleController::ClearPuzzle() {

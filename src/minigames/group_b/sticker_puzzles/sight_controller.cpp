@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "minigames/group_b/sticker_puzzles/sticker_controller.h"
 #include "minigames/group_b/sticker_puzzles/sticker_list.h"
+#include "toolkit/pelkor_objects/object_controller_base.h"
 
 namespace Pelkor::MiniGame1 {
 
@@ -148,13 +149,7 @@ void SightController::StopHint() {
 }
 
 void SightController::Sorting(bool raise) {
-    if (!sRender) return;
-    if (raise) {
-        ++countScale;
-        sRender->sortingOrder += ordersPerRaise;
-    } else {
-        sRender->sortingOrder -= std::exchange(countScale, 0) * ordersPerRaise;
-    }
+    if (sRender) LiftSorting(*sRender, countScale, ordersPerRaise, raise);
 }
 
 void SightController::EnableColliders(bool on) {

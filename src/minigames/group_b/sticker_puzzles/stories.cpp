@@ -40,17 +40,17 @@ void Story1Controller::Describe(Engine::Fields& field) {
 void Story1Controller::Story() {
     Write(1);
     const auto all = {&butterfly1, &butterfly2, &butterfly3, &butterfly4};
-    if (state == 0) {
-        state = 1;
-        isCompleteFinalIdle = false;
-        Play(all, IdleFinal);
-        stateFinalIdle = 0;
-        PlayStoryAfter(8, 0);
-    } else {
-        isCompleteFinalIdle = true;
-        Play(all, Idle);
-        ShowBttnNextPlay();
-    }
+    TakeStep({[&] {
+                 isCompleteFinalIdle = false;
+                 Play(all, IdleFinal);
+                 stateFinalIdle = 0;
+                 PlayStoryAfter(8, 0);
+             }},
+             [&] {
+                 isCompleteFinalIdle = true;
+                 Play(all, Idle);
+                 ShowBttnNextPlay();
+             });
 }
 
 // Story 2
@@ -67,17 +67,18 @@ void Story2Controller::Describe(Engine::Fields& field) {
 
 void Story2Controller::Story() {
     Write(2);
-    if (state != 0) return;
-    state = 1;
-    Play({&pimlo, &dedBrom, &wenna, &gusta, &quilla, &butterfly2}, IdleFinal);
-    stateFinalIdle = 0;
-    ShowBttnNextPlayAfter(3);
+    TakeStep({[this] {
+                 Play({&pimlo, &dedBrom, &wenna, &gusta, &quilla, &butterfly2}, IdleFinal);
+                 stateFinalIdle = 0;
+                 ShowBttnNextPlayAfter(3);
+             }},
+             [] {});
 }
 
 // Story 3
 
 void Story3Controller::Describe(Engine::Fields& field) {
-    StoryController::Describe(field);
+    LeapingStoryController::Describe(field);
     field("pimlo", pimlo);
     field("dorra", dorra);
     field("wenna", wenna);
@@ -87,14 +88,6 @@ void Story3Controller::Describe(Engine::Fields& field) {
     field("Point_Wenna", Point_Wenna);
     field("Point_Pimlo", Point_Pimlo);
     field("Point_Dorra", Point_Dorra);
-    field("_jumpPower", _jumpPower);
-    field("_ease", _ease);
-    field("_duration", _duration);
-}
-
-void Story3Controller::OnEnable() {
-    StoryController::OnEnable();
-    ListenToEvents();
 }
 
 void Story3Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& name) {
@@ -107,66 +100,49 @@ void Story3Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& 
 }
 
 void Story3Controller::Throw(const Ref<Node>& point, float power, float seconds) {
-    JumpTo(ball, point, power, seconds, _ease).OnStart(this, [this] { Show(ball, true); }).OnComplete(this, [this] {
+    Leap(ball, point, power, seconds).OnStart(this, [this] { Show(ball, true); }).OnComplete(this, [this] {
         StopSimulating(node());
     });
 }
 
 void Story3Controller::Story() {
-    switch (state) {
-    case 0:
-        state = 1;
-        isCompleteFinalIdle = false;
-        ShowBttnNextPlayAfter(2.65f);
-        Write(3);
-        zumlot->SetAnimation(0, VolleyballThrow);
-        PlayStoryAfter(0, 0.8f);
-        stateFinalIdle = 0;
-        break;
-    case 1:
-        state = 2;
-        Throw(Point_Wenna, 3, 0.8f);
-        PlayStoryAfter(0, 0.6f);
-        break;
-    case 2:
-        state = 3;
-        wenna->SetAnimation(0, VolleyballThrow);
-        break;
-    case 3:
-        state = 4;
-        Throw(Point_Pimlo, 2, 0.6f);
-        PlayStoryAfter(0, 0.2f);
-        break;
-    case 4:
-        state = 5;
-        Log::Info("pimlo ball throw high");
-        pimlo->SetAnimation(0, VolleyballThrowHigh);
-        break;
-    case 5:
-        state = 6;
-        Throw(Point_Dorra, 1.5f, 0.8f);
-        PlayStoryAfter(0, 0.5f);
-        break;
-    case 6:
-        state = 7;
-        dorra->SetAnimation(0, VolleyballThrowLow);
-        break;
-    case 7:
-        state = 8;
-        Throw(Point_Zumla, 1.2f, 0.4f);
-        PlayStoryAfter(0, 0.35f);
-        break;
-    case 8:
-        state = 9;
-        ball->SetActive(false);
-        zumlot->SetAnimation(0, VolleyballCatch);
-        break;
-    case 9:
-        state = 10;
-        PlayStoryAfter(0, 4.3f);
-        break;
-    default: isCompleteFinalIdle = true;
-    }
+    TakeStep({
+        [this] {
+            isCompleteFinalIdle = false;
+            ShowBttnNextPlayAfter(2.65f);
+            Write(3);
+            zumlot->SetAnimation(0, VolleyballThrow);
+            PlayStoryAfter(0, 0.8f);
+            stateFinalIdle = 0;
+        },
+        [this] {
+            Throw(Point_Wenna, 3, 0.8f);
+            PlayStoryAfter(0, 0.6f);
+        },
+        [this] { wenna->SetAnimation(0, VolleyballThrow); },
+        [this] {
+            Throw(Point_Pimlo, 2, 0.6f);
+            PlayStoryAfter(0, 0.2f);
+        },
+        [this] {
+            Log::Info("pimlo ball throw high");
+            pimlo->SetAnimation(0, VolleyballThrowHigh);
+        },
+        [this] {
+            Throw(Point_Dorra, 1.5f, 0.8f);
+            PlayStoryAfter(0, 0.5f);
+        },
+        [this] { dorra->SetAnimation(0, VolleyballThrowLow); },
+        [this] {
+            Throw(Point_Zumla, 1.2f, 0.4f);
+            PlayStoryAfter(0, 0.35f);
+        },
+        [this] {
+            ball->SetActive(false);
+            zumlot->SetAnimation(0, VolleyballCatch);
+        },
+        [this] { PlayStoryAfter(0, 4.3f); },
+    });
 }
 
 // Story 4
@@ -183,28 +159,25 @@ void Story4Controller::Describe(Engine::Fields& field) {
 void Story4Controller::Story() {
     Write(4);
     const auto friends = {&dorra, &tumbo, &tumbol, &zumlot};
-    switch (state) {
-    case 0:
-        state = 1;
-        isCompleteFinalIdle = false;
-        ShowBttnNextPlayAfter(6);
-        dino->SetAnimation(0, PoseJaw);
-        Play(friends, Fright);
-        PlayStoryAfter(2.5f, 1);
-        break;
-    case 1:
-        state = 2;
-        Play(friends, Laught);
-        PlayStoryAfter(2.5f, 0);
-        break;
-    default: isCompleteFinalIdle = true;
-    }
+    TakeStep({
+        [&] {
+            isCompleteFinalIdle = false;
+            ShowBttnNextPlayAfter(6);
+            dino->SetAnimation(0, PoseJaw);
+            Play(friends, Fright);
+            PlayStoryAfter(2.5f, 1);
+        },
+        [&] {
+            Play(friends, Laught);
+            PlayStoryAfter(2.5f, 0);
+        },
+    });
 }
 
 // Story 5
 
 void Story5Controller::Describe(Engine::Fields& field) {
-    StoryController::Describe(field);
+    LeapingStoryController::Describe(field);
     field("tyvik", tyvik);
     field("tumbo", tumbo);
     field("rimbo", rimbo);
@@ -212,14 +185,6 @@ void Story5Controller::Describe(Engine::Fields& field) {
     field("tyvikGO", tyvikGO);
     field("Point_Jump_Start", Point_Jump_Start);
     field("Point_Jump_End", Point_Jump_End);
-    field("_jumpPower", _jumpPower);
-    field("_ease", _ease);
-    field("_duration", _duration);
-}
-
-void Story5Controller::OnEnable() {
-    StoryController::OnEnable();
-    ListenToEvents();
 }
 
 void Story5Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& name) {
@@ -227,56 +192,53 @@ void Story5Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& 
 }
 
 void Story5Controller::JumpTo(const Ref<Node>& point) {
-    StoryController::JumpTo(tyvikGO, point, 4, 1.2f, _ease).OnComplete(this, [this] { StopSimulating(node()); });
+    Leap(tyvikGO, point, 4, 1.2f).OnComplete(this, [this] { StopSimulating(node()); });
 }
 
 void Story5Controller::Story() {
     const auto turn = [this](float x) { tyvikGO->SetLocalScale(Vec3(x, tyvikGO->localScale().y, 1)); };
-    switch (state) {
-    case 0:
-        state = 1;
-        RymboIdleStop();
-        isCompleteFinalIdle = false;
-        ShowBttnNextPlayAfter(4);
-        tyvik->SetAnimation(0, Jump_In);
-        break;
-    case 1:
-        state = 2;
-        JumpTo(Point_Jump_End);
-        Tween::DelayedCall(1, Clock::Real, this, [this] { Tween::ScaleY(tyvikGO, 0, 0.3f); });
-        break;
-    case 2:
-        state = 3;
-        tumbo->SetAnimation(0, Surprise);
-        rimbo->SetAnimation(0, ShowUp);
-        hat->SetAnimation(0, ShowUp);
-        turn(-1);
-        PlayStoryAfter(0, 2);
-        break;
-    case 3:
-        state = 4;
-        hat->SetAnimation(0, ShowUp);
-        tyvik->SetAnimation(0, Jump_Out);
-        break;
-    case 4:
-        state = 5;
-        JumpTo(Point_Jump_Start);
-        Tween::DelayedCall(0, Clock::Real, this, [this] { Tween::ScaleY(tyvikGO, 1, 0.3f); });
-        break;
-    case 5:
-        state = 6;
-        tumbo->SetAnimation(0, Surprise);
-        turn(1);
-        PlayStoryAfter(0, 0);
-        break;
-    default: isCompleteFinalIdle = true; Write(5);
-    }
+    TakeStep({
+                 [this] {
+                     RymboIdleStop();
+                     isCompleteFinalIdle = false;
+                     ShowBttnNextPlayAfter(4);
+                     tyvik->SetAnimation(0, Jump_In);
+                 },
+                 [this] {
+                     JumpTo(Point_Jump_End);
+                     Tween::DelayedCall(1, Clock::Real, this, [this] { Tween::ScaleY(tyvikGO, 0, 0.3f); });
+                 },
+                 [&] {
+                     tumbo->SetAnimation(0, Surprise);
+                     rimbo->SetAnimation(0, ShowUp);
+                     hat->SetAnimation(0, ShowUp);
+                     turn(-1);
+                     PlayStoryAfter(0, 2);
+                 },
+                 [this] {
+                     hat->SetAnimation(0, ShowUp);
+                     tyvik->SetAnimation(0, Jump_Out);
+                 },
+                 [this] {
+                     JumpTo(Point_Jump_Start);
+                     Tween::DelayedCall(0, Clock::Real, this, [this] { Tween::ScaleY(tyvikGO, 1, 0.3f); });
+                 },
+                 [&] {
+                     tumbo->SetAnimation(0, Surprise);
+                     turn(1);
+                     PlayStoryAfter(0, 0);
+                 },
+             },
+             [this] {
+                 isCompleteFinalIdle = true;
+                 Write(5);
+             });
 }
 
 // Story 6
 
 void Story6Controller::Describe(Engine::Fields& field) {
-    StoryController::Describe(field);
+    LeapingStoryController::Describe(field);
     field("pimlo", pimlo);
     field("zumlot", zumlot);
     field("frell", frell);
@@ -292,14 +254,6 @@ void Story6Controller::Describe(Engine::Fields& field) {
     field("Point_Tyvik", Point_Tyvik);
     field("Point_Baltor", Point_Baltor);
     field("posFrell", posFrell);
-    field("_jumpPower", _jumpPower);
-    field("_ease", _ease);
-    field("_duration", _duration);
-}
-
-void Story6Controller::OnEnable() {
-    StoryController::OnEnable();
-    ListenToEvents();
 }
 
 void Story6Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& name) {
@@ -314,46 +268,35 @@ void Story6Controller::Throw(const Ref<Node>& point, float power, float seconds)
         Show(ball, true);
         Tween::Scale(ball, point->localScale(), seconds / 2);
     };
-    JumpTo(ball, point, power, seconds, _ease).OnStart(this, start);
+    Leap(ball, point, power, seconds).OnStart(this, start);
 }
 
 void Story6Controller::Story() {
-    switch (state) {
-    case 0:
-        state = 1;
-        isCompleteFinalIdle = false;
-        stateFinalIdle = 0;
-        ShowBttnNextPlayAfter(2.5f);
-        Write(6);
-        frell->SetAnimation(0, VolleyballThrow);
-        break;
-    case 1:
-        state = 2;
-        ballGO->SetActive(false);
-        break;
-    case 2:
-        state = 3;
-        ball->SetPosition(Point_Ball_Start->position());
-        Throw(Point_Pimlo, 3, 0.8f);
-        Tween::DelayedCall(0, Clock::Game, this, [this] { PlayStory(0.6f); });
-        break;
-    case 3:
-        state = 4;
-        pimlo->SetAnimation(0, VolleyballThrow);
-        break;
-    case 4:
-        state = 5;
-        baltor->node().SetLocalScale(0.7f);
-        Throw(Point_Zumlot, 1, 0.7f);
-        PlayStoryAfter(0, 0.7f);
-        break;
-    case 5:
-        state = 6;
-        ball->SetActive(false);
-        zumlot->SetAnimation(0, VolleyballCatch);
-        break;
-    default: isCompleteFinalIdle = true;
-    }
+    TakeStep({
+        [this] {
+            isCompleteFinalIdle = false;
+            stateFinalIdle = 0;
+            ShowBttnNextPlayAfter(2.5f);
+            Write(6);
+            frell->SetAnimation(0, VolleyballThrow);
+        },
+        [this] { ballGO->SetActive(false); },
+        [this] {
+            ball->SetPosition(Point_Ball_Start->position());
+            Throw(Point_Pimlo, 3, 0.8f);
+            Tween::DelayedCall(0, Clock::Game, this, [this] { PlayStory(0.6f); });
+        },
+        [this] { pimlo->SetAnimation(0, VolleyballThrow); },
+        [this] {
+            baltor->node().SetLocalScale(0.7f);
+            Throw(Point_Zumlot, 1, 0.7f);
+            PlayStoryAfter(0, 0.7f);
+        },
+        [this] {
+            ball->SetActive(false);
+            zumlot->SetAnimation(0, VolleyballCatch);
+        },
+    });
 }
 
 // Story 7
@@ -373,11 +316,6 @@ void Story7Controller::Describe(Engine::Fields& field) {
     field("loops", loops);
 }
 
-void Story7Controller::OnEnable() {
-    StoryController::OnEnable();
-    ListenToEvents();
-}
-
 void Story7Controller::OnStart() {
     dorra->node().SetParent(dorraGO);
     train->node().SetParent(trainGO);
@@ -393,45 +331,37 @@ Tween Story7Controller::Roll(const Ref<Node>& mover, const Ref<Node>& to, float 
 }
 
 void Story7Controller::Story() {
-    switch (state) {
-    case 0:
-        state = 1;
-        Roll(dorraGO, posDorra, 1).SetEase(Ease::Linear).OnStart(this, [this] { dorra->SetAnimation(0, Move); });
-        break;
-    case 1:
-        state = 2;
-        isCompleteFinalIdle = false;
-        stateFinalIdle = 1;
-        ShowBttnNextPlayAfter(8);
-        Write(7);
-        dorra->SetAnimation(0, TrainPush_0);
-        break;
-    case 2:
-        state = 3;
-        Roll(trainGO, posTrain2, 2).OnStart(this, [this] {
-            if (loop == 1) wenna->SetAnimation(0, Cute);
-            trainGO->SetLocalScale(Vec3(1, 1, 1));
-            train->SetAnimation(0, Move);
-        });
-        break;
-    case 3:
-        state = 4;
-        pimlo->SetAnimation(0, TrainPush_0);
-        break;
-    case 4:
-        if (loop < loops) {
-            ++loop;
-            state = 1;
-        } else {
-            state = 5;
-        }
-        Roll(trainGO, posTrain1, 2).OnStart(this, [this] {
-            trainGO->SetLocalScale(Vec3(-1, 1, 1));
-            train->SetAnimation(0, Move);
-        });
-        break;
-    default: isCompleteFinalIdle = true;
-    }
+    TakeStep({
+        [this] {
+            Roll(dorraGO, posDorra, 1).SetEase(Ease::Linear).OnStart(this, [this] { dorra->SetAnimation(0, Move); });
+        },
+        [this] {
+            isCompleteFinalIdle = false;
+            stateFinalIdle = 1;
+            ShowBttnNextPlayAfter(8);
+            Write(7);
+            dorra->SetAnimation(0, TrainPush_0);
+        },
+        [this] {
+            Roll(trainGO, posTrain2, 2).OnStart(this, [this] {
+                if (loop == 1) wenna->SetAnimation(0, Cute);
+                trainGO->SetLocalScale(Vec3(1, 1, 1));
+                train->SetAnimation(0, Move);
+            });
+        },
+        [this] { pimlo->SetAnimation(0, TrainPush_0); },
+        [this] {
+            // Back to the first push while passes remain.
+            if (loop < loops) {
+                ++loop;
+                state = 1;
+            }
+            Roll(trainGO, posTrain1, 2).OnStart(this, [this] {
+                trainGO->SetLocalScale(Vec3(-1, 1, 1));
+                train->SetAnimation(0, Move);
+            });
+        },
+    });
 }
 
 // Story 8
@@ -446,45 +376,35 @@ void Story8Controller::Describe(Engine::Fields& field) {
     field("boil", boil);
 }
 
-void Story8Controller::OnEnable() {
-    StoryController::OnEnable();
-    ListenToEvents();
-}
-
 void Story8Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& name) {
     Log::Info("Even: {}->{}", evnt, name);
     if (name == evnt) boil->Play();
 }
 
 void Story8Controller::Story() {
-    switch (state) {
-    case 0:
-        state = 1;
-        isCompleteFinalIdle = false;
-        stateFinalIdle = 0;
-        ShowBttnNextPlayAfter(4);
-        Write(8);
-        samovar->SetAnimation(0, Boil);
-        PlayStoryAfter(0, 0.5f);
-        break;
-    case 1:
-        state = 2;
-        gusta->SetAnimation(0, PanicStart);
-        PlayStoryAfter(0, 0);
-        break;
-    case 2:
-        state = 3;
-        Play({&dorra, &tyvik}, LaughtSamovar);
-        PlayStoryAfter(0, 4);
-        break;
-    case 3:
-        state = 4;
-        gusta->SetAnimation(0, PanicEnd);
-        Play({&dorra, &tyvik}, TeaPleaseEnd);
-        PlayStoryAfter(0, static_cast<float>(delayShowGameOver));
-        break;
-    default: isCompleteFinalIdle = true;
-    }
+    TakeStep({
+        [this] {
+            isCompleteFinalIdle = false;
+            stateFinalIdle = 0;
+            ShowBttnNextPlayAfter(4);
+            Write(8);
+            samovar->SetAnimation(0, Boil);
+            PlayStoryAfter(0, 0.5f);
+        },
+        [this] {
+            gusta->SetAnimation(0, PanicStart);
+            PlayStoryAfter(0, 0);
+        },
+        [this] {
+            Play({&dorra, &tyvik}, LaughtSamovar);
+            PlayStoryAfter(0, 4);
+        },
+        [this] {
+            gusta->SetAnimation(0, PanicEnd);
+            Play({&dorra, &tyvik}, TeaPleaseEnd);
+            PlayStoryAfter(0, static_cast<float>(delayShowGameOver));
+        },
+    });
 }
 
 // Story 9
@@ -501,11 +421,6 @@ void Story9Controller::Describe(Engine::Fields& field) {
     field("boil", boil);
 }
 
-void Story9Controller::OnEnable() {
-    StoryController::OnEnable();
-    ListenToEvents();
-}
-
 void Story9Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& name) {
     if (name != evnt) return;
     const auto resting = std::ranges::find_if(fishs, [](const auto& fish) { return !fish->isJumped; });
@@ -515,31 +430,31 @@ void Story9Controller::OnAnimationEvent(Engine::TrackEntry&, const std::string& 
 }
 
 void Story9Controller::Story() {
-    switch (state) {
-    case 0:
-        state = 1;
-        bochka->SetAnimation(0, Open);
-        eyes->SetControlEyes(true);
-        PlayStoryAfter(0, 2);
-        break;
-    case 1:
-        state = 2;
-        isCompleteFinalIdle = false;
-        stateFinalIdle = 1;
-        ShowBttnNextPlayAfter(3.5f);
-        Write(9);
-        bochka->SetAnimation(0, FishAppearing);
-        PlayStoryAfter(0, 1);
-        break;
-    case 2:
-        state = 3;
-        zumlet->SetAnimation(0, Laught);
-        pimlo->SetAnimation(0, Happy);
-        frell->SetAnimation(0, Catch);
-        PlayStoryAfter(3, 0);
-        break;
-    default: Play({&zumlet, &pimlo, &frell}, Idle); isCompleteFinalIdle = true;
-    }
+    TakeStep({
+                 [this] {
+                     bochka->SetAnimation(0, Open);
+                     eyes->SetControlEyes(true);
+                     PlayStoryAfter(0, 2);
+                 },
+                 [this] {
+                     isCompleteFinalIdle = false;
+                     stateFinalIdle = 1;
+                     ShowBttnNextPlayAfter(3.5f);
+                     Write(9);
+                     bochka->SetAnimation(0, FishAppearing);
+                     PlayStoryAfter(0, 1);
+                 },
+                 [this] {
+                     zumlet->SetAnimation(0, Laught);
+                     pimlo->SetAnimation(0, Happy);
+                     frell->SetAnimation(0, Catch);
+                     PlayStoryAfter(3, 0);
+                 },
+             },
+             [this] {
+                 Play({&zumlet, &pimlo, &frell}, Idle);
+                 isCompleteFinalIdle = true;
+             });
 }
 
 // Story 10
@@ -556,16 +471,13 @@ void Story10Controller::Describe(Engine::Fields& field) {
 }
 
 void Story10Controller::Story() {
-    if (state == 0) {
-        state = 1;
+    TakeStep({[this] {
         isCompleteFinalIdle = false;
         ShowBttnNextPlayAfter(3);
         Write(10);
         Play({&castle, &rimbo, &tymbo, &baltor, &butterfly1, &gusta, &butterfly2}, IdleFinal);
         PlayStoryAfter(0, 0);
-    } else {
-        isCompleteFinalIdle = true;
-    }
+    }});
 }
 
 }

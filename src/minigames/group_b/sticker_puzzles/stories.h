@@ -29,22 +29,18 @@ private:
 };
 
 /// Volleyball: the ball goes round from Zumlot to Wenna, Pimlo, Dorra and back. Throws move it on.
-class Story3Controller final : public StoryController {
+class Story3Controller final : public LeapingStoryController {
 public:
     void Story() override;
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnEnable() override;
     void OnAnimationEvent(Engine::TrackEntry& entry, const std::string& name) override;
     void Throw(const Ref<Node>& point, float power, float seconds);
 
     Figure pimlo, dorra, wenna, zumlot;
     Ref<Node> ball;
     Ref<Node> Point_Zumla, Point_Wenna, Point_Pimlo, Point_Dorra;
-    float _jumpPower = 1;
-    Engine::Ease _ease = Engine::Ease::Linear;
-    float _duration = 1;
 };
 
 /// A dinosaur roars; its friends are frightened, then laugh.
@@ -58,7 +54,7 @@ private:
 };
 
 /// Tavik jumps into the hat, Rimbo comes out, and Tavik jumps back.
-class Story5Controller final : public StoryController {
+class Story5Controller final : public LeapingStoryController {
 public:
     /// Nothing in the game listens to it.
     Engine::Event<> RymboIdleStop;
@@ -67,45 +63,36 @@ public:
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnEnable() override;
     void OnAnimationEvent(Engine::TrackEntry& entry, const std::string& name) override;
     void JumpTo(const Ref<Node>& point);
 
     Figure tyvik, tumbo, rimbo, hat;
     Ref<Node> tyvikGO;
     Ref<Node> Point_Jump_Start, Point_Jump_End;
-    float _jumpPower = 1;
-    Engine::Ease _ease = Engine::Ease::Linear;
-    float _duration = 1;
 };
 
 /// Frell throws the ball to Pimlo, who throws it on to Zumlot.
-class Story6Controller final : public StoryController {
+class Story6Controller final : public LeapingStoryController {
 public:
     void Story() override;
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnEnable() override;
     void OnAnimationEvent(Engine::TrackEntry& entry, const std::string& name) override;
     void Throw(const Ref<Node>& point, float power, float seconds);
 
     Figure pimlo, zumlot, frell, tyvik, baltor, ballAnimation2Controller;
     Ref<Node> ballGO, ball;
     Ref<Node> Point_Ball_Start, Point_Pimlo, Point_Zumlot, Point_Frell, Point_Tyvik, Point_Baltor, posFrell;
-    float _jumpPower = 1;
-    Engine::Ease _ease = Engine::Ease::Linear;
-    float _duration = 1;
 };
 
 /// Dorra and Pimlo push a toy train to each other, and back again.
-class Story7Controller final : public StoryController {
+class Story7Controller final : public CuedStoryController {
 public:
     void Story() override;
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnEnable() override;
     void OnStart() override;
     void OnAnimationEvent(Engine::TrackEntry& entry, const std::string& name) override;
     /// Moves on to the next step once the move is over.
@@ -119,13 +106,12 @@ private:
 };
 
 /// The samovar boils over; Gusta panics and the others laugh.
-class Story8Controller final : public StoryController {
+class Story8Controller final : public CuedStoryController {
 public:
     void Story() override;
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnEnable() override;
     void OnAnimationEvent(Engine::TrackEntry& entry, const std::string& name) override;
 
     Figure samovar, gusta, dorra, tyvik;
@@ -134,13 +120,12 @@ private:
 };
 
 /// A barrel opens and fish leap out of it.
-class Story9Controller final : public StoryController {
+class Story9Controller final : public CuedStoryController {
 public:
     void Story() override;
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnEnable() override;
     void OnAnimationEvent(Engine::TrackEntry& entry, const std::string& name) override;
 
     Figure bochka, zumlet, pimlo, frell;

@@ -62,6 +62,27 @@ void StoryController::Write(int story) {
     Log::Info("PlayerPrefs updated!");
 }
 
+void StoryController::TakeStep(std::initializer_list<Step> steps, const Step& end) {
+    if (state < 0 || static_cast<std::size_t>(state) >= steps.size()) {
+        end();
+        return;
+    }
+    const Step& step = steps.begin()[state];
+    ++state;
+    step();
+}
+
+void StoryController::TakeStep(std::initializer_list<Step> steps) {
+    TakeStep(steps, [this] { isCompleteFinalIdle = true; });
+}
+
+void LeapingStoryController::Describe(Engine::Fields& field) {
+    StoryController::Describe(field);
+    field("_jumpPower", _jumpPower);
+    field("_ease", _ease);
+    field("_duration", _duration);
+}
+
 Tween StoryController::JumpTo(const Ref<Node>& mover, const Ref<Node>& point, float power, float seconds,
                               Engine::Ease ease) {
     return Tween::Jump(mover, point->position() - mover->position(), power, 1, seconds).SetRelative().SetEase(ease);

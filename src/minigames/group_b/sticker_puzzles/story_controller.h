@@ -3,6 +3,9 @@
 #include "engine/tween/ease.h"
 #include "minigames/group_b/animation_tables/animation2_controller.h"
 
+#include <functional>
+#include <initializer_list>
+
 class UIPanel;
 
 namespace Pelkor::MiniGame1 {
@@ -52,6 +55,39 @@ protected:
     /// Listens to every figure's animation events.
     void ListenToEvents();
     virtual void OnAnimationEvent(Engine::TrackEntry& /*entry*/, const std::string& /*name*/) {}
+
+    using Step = std::function<void()>;
+    /// Runs the step numbered `state`, having first moved `state` on to the next one; past the last step, `end`.
+    void TakeStep(std::initializer_list<Step> steps, const Step& end);
+    /// Past the last step the story has reached its end.
+    void TakeStep(std::initializer_list<Step> steps);
+};
+
+/// A story that some of its figures' animation events move on.
+class CuedStoryController : public StoryController {
+protected:
+    void OnEnable() override {
+        StoryController::OnEnable();
+        ListenToEvents();
+    }
+};
+
+/// A cued story in which a ball or a figure leaps along an arc.
+class LeapingStoryController : public CuedStoryController {
+public:
+    void Describe(Engine::Fields& field) override;
+
+protected:
+    /// Never read.
+    float _jumpPower = 1;
+    Engine::Ease _ease = Engine::Ease::Linear;
+    /// Never read.
+    float _duration = 1;
+
+    /// A hop of the mover from where it stands to the point, with the story's ease.
+    Tween Leap(const Ref<Node>& mover, const Ref<Node>& point, float power, float seconds) const {
+        return JumpTo(mover, point, power, seconds, _ease);
+    }
 };
 
 }

@@ -18,37 +18,6 @@ constexpr float throwSpin = 240;
 
 }
 
-void AnimationsList::Describe(Engine::Fields& field) {
-    field("name", name);
-    field("loop", loop);
-    field("animation", animation);
-}
-
-void PersonageAnimation::OnCreate() {
-    personageController = node().GetInParents<PersonageController>();
-}
-
-void PersonageAnimation::OnStart() {
-    skeleton->state().OnComplete.Add(this, &PersonageAnimation::OnCompleteAnimation);
-    skeleton->state().OnEvent.Add(this, &PersonageAnimation::HandleEvent);
-}
-
-const AnimationsList* PersonageAnimation::Find(AnimationNames name) const {
-    const auto found = std::ranges::find(animations, name, &AnimationsList::name);
-    if (found != animations.end()) return &*found;
-    Log::Warning("Animation  '{}' - 404 Not Found", Engine::EnumName(name));
-    return nullptr;
-}
-
-void PersonageAnimation::SetAnimation(int track, AnimationNames name) {
-    if (const AnimationsList* entry = Find(name)) skeleton->state().SetAnimation(track, entry->animation, entry->loop);
-}
-
-void PersonageAnimation::AddAnimation(int track, AnimationNames name) {
-    if (const AnimationsList* entry = Find(name))
-        skeleton->state().AddAnimation(track, entry->animation, entry->loop, 0);
-}
-
 void PersonageAnimation::OnCompleteAnimation(Engine::TrackEntry& entry) {
     for (const AnimationNames ending : {AnimationNames::Eat, AnimationNames::CastOut}) {
         const auto found = std::ranges::find(animations, ending, &AnimationsList::name);
@@ -68,8 +37,7 @@ void PersonageAnimation::HandleEvent(Engine::TrackEntry&, const std::string& eve
 }
 
 void PersonageAnimation::Describe(Engine::Fields& field) {
-    field("skeleton", skeleton);
-    field("animations", animations);
+    NamedAnimations::Describe(field);
     field("eventEat", eventEat);
     field("eventThrow", eventThrow);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_b/walking_berries/objects.h"
+#include "toolkit/characters/named_animations.h"
 
 namespace Pelkor::MiniGame2 {
 
@@ -11,36 +11,20 @@ class PersonageController;
 enum class AnimationNames { Idle, Walk, Eat, CastOut };
 
 /// Which of the walker's animations stands for a name, and whether it loops.
-struct AnimationsList {
-    AnimationNames name{};
-    bool loop = false;
-    std::string animation;
-
-    void Describe(Engine::Fields& field);
-};
+using AnimationsList = Orbek::Characters::NamedAnimation<AnimationNames>;
 
 /// The walker's figure: plays his animations by name, and hands him its events.
-class PersonageAnimation final : public Engine::Component {
+class PersonageAnimation final : public Orbek::Characters::NamedAnimations<AnimationNames, PersonageController> {
 public:
-    Ref<Engine::SkeletonAnimation> skeleton;
-    std::vector<AnimationsList> animations;
-    Ref<PersonageController> personageController;
-    std::string eventEat = "Eating";
     std::string eventThrow = "ThrowAwayFood";
 
-    void SetAnimation(int track, AnimationNames name);
-    /// Queues it after what the track plays.
-    void AddAnimation(int track, AnimationNames name);
+    PersonageAnimation() : NamedAnimations(Engine::LogLevel::Warning) {}
 
     void Describe(Engine::Fields& field) override;
 
 private:
-    void OnCreate() override;
-    void OnStart() override;
-
-    const AnimationsList* Find(AnimationNames name) const;
-    void OnCompleteAnimation(Engine::TrackEntry& entry);
-    void HandleEvent(Engine::TrackEntry& entry, const std::string& event);
+    void OnCompleteAnimation(Engine::TrackEntry& entry) override;
+    void HandleEvent(Engine::TrackEntry& entry, const std::string& event) override;
 };
 
 /// The walker, who goes right for ever and eats what he is handed, or throws it away behind him.
