@@ -1,4 +1,6 @@
+#include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_a/candy_basket/candy_basket.h"
+#include "support/engine_test.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -82,6 +84,30 @@ TEST_F(CandyBasket, FirstBalloonAfterASecondThenEveryTwoAndNeverMoreThanTen) {
     EXPECT_LE(GameBalloonsController::Instance->countBallon, 10);
 }
 
+TEST_F(CandyBasket, FromFourBasketsBalloonsOnTheShortPathsTurnBackAndTheEarlierOnesWait) {
+    using Direction = Engine::PathFollower::Direction;
+    const auto onShortPath = [](const BallonScript& balloon) {
+        return balloon.path == BallonScript::ListPaths::Path_4 || balloon.path == BallonScript::ListPaths::Path_5;
+    };
+    // Made at two baskets: it goes to the end of its way and waits there.
+    const auto first = [](const auto& wanted) {
+        for (const auto& balloon : All<BallonScript>())
+            if (wanted(*balloon)) return balloon;
+        return Ref<BallonScript>();
+    };
+    Ref<BallonScript> early;
+    WaitUntil([&] { return bool(early = first(onShortPath)); }, 15);
+    Game().countBaskets = 4;
+
+    const auto isBack = [](const BallonScript& balloon) { return balloon.direction == Direction::Backward; };
+    Ref<BallonScript> turned;
+    WaitUntil([&] { return bool(turned = first(isBack)); }, 30);
+    EXPECT_TRUE(onShortPath(*turned));
+    ASSERT_TRUE(early);
+    EXPECT_NE(early.get(), turned.get());
+    EXPECT_EQ(early->direction, Direction::Forward);
+}
+
 TEST_F(CandyBasket, TenCoinsEndThePhaseOnceHoweverCloseTogether) {
     WaitForThePhase();
     const int baskets = Game().countBaskets;
@@ -119,6 +145,31 @@ TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
     EXPECT_NEAR(rimbo.node().position().x, home.x, 1e-3f);
 }
 
+TEST_F(CandyBasket, ACaterpillarFacingACandyWalksToItWithoutAJump) {
+    WaitForThePhase();
+    RimboScript& tumbo = *Game().tumbol;
+    WaitUntil([&] { return tumbo.CurrentAnimation.starts_with("idle"); }, 10);
+    // Just in front of Tumbo's face, so it needs no turn.
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    const Vec3 before = tumbo.node().position();
+    candy->SetPosition(Vec2(before.x - 1, 2));
+    Game().LimitsBaskets(candy);
+    EXPECT_EQ(tumbo.CurrentAnimation, "walk");
+    EXPECT_FLOAT_EQ(tumbo.node().localScale().x, -1);
+    EXPECT_NEAR(tumbo.node().position().x, before.x, 1e-3f);
+}
+
+TEST_F(CandyBasket, ACandyDroppedIntoAMouthIsEatenOnce) {
+    WaitForThePhase();
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    candy->SetParent(nullptr, Engine::Keep::WorldPose);
+    candy->SetPosition(Vec2(Game().rimbol->rot->node().position()) + Vec2(0, 0.2f));
+    candy->Get<Engine::RigidBody>()->simulated = true;
+    WaitUntil([&] { return !candy; }, 2);
+    Wait(0.2f);
+    EXPECT_EQ(Count("2 husenucja"), 1);
+}
+
 TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     WaitForThePhase();
     // A heart lying in the star basket, which is Rimbo's.
@@ -131,10 +182,26 @@ TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     Game().RimbolEatCandyInBasket(basket, candy);
 
     RimboScript& rimbo = *Game().rimbol;
+    const auto order = [](const auto& drawn) { return drawn->drawOrder(); };
+    const auto& parts = rimbo.bodyParts;
+    const auto restingOrders = [&] {
+        std::vector<int> orders;
+        for (const auto& part : parts) orders.push_back(part->sortingOrder);
+        return orders;
+    };
+    const std::vector<int> resting = restingOrders();
     bool held = false;
     WaitUntil(
         [&] {
-            held = held || (candy && candy->parent() && candy->parent()->IsWithin(rimbo.node()));
+            if (!held && candy && candy->parent() && candy->parent()->IsWithin(rimbo.node())) {
+                held = true;
+                // In front of the body, the face and the basket it came from; the fingers close over it.
+                const auto sweet = candy->Get<Engine::SpriteRenderer>();
+                EXPECT_GT(order(sweet), order(parts.at(0)));
+                EXPECT_GT(order(sweet), order(parts.at(2)));
+                EXPECT_LT(order(sweet), order(parts.at(1)));
+                for (const auto& element : basket->elementsList) EXPECT_GT(order(parts.at(0)), order(element));
+            }
             return !candy;
         },
         20);
@@ -146,6 +213,8 @@ TEST_F(CandyBasket, AWrongCandyIsFetchedByTheNearerCaterpillarAndEaten) {
     WaitUntil([&] { return std::abs(rimbo.node().position().x - rimbo.positionNearBasket.x) < 1e-3f; }, 10);
     Wait(0.1f);
     EXPECT_TRUE(rimbo.CurrentAnimation.starts_with("idle"));
+    EXPECT_EQ(restingOrders(), resting);
+    EXPECT_LT(order(parts.at(1)), order(basket->elementsList.at(0)));
 }
 
 TEST_F(CandyBasket, AWrongCandyThatIsClearedAwayIsNotFetched) {
@@ -177,5 +246,84 @@ TEST_F(CandyBasket, PlayedToTheEndTheCameraWidensAndThePanelShowsOnce) {
     EXPECT_EQ(Count("Story: Stage11"), 1);
     EXPECT_EQ(Game().countBaskets, 6);
 }
+
+class CandyBasketScreens : public Testing::GameTest, public testing::WithParamInterface<Engine::Size> {};
+
+TEST_P(CandyBasketScreens, BothCaterpillarsAreWhollyInSightInEveryPhase) {
+    options.size = GetParam();
+    Start("MiniGame14");
+    auto& game = *BallsAndSweetController::Instance;
+    const auto camera = Engine::Camera::main();
+    for (int phase = 0; phase < 4; ++phase) {
+        WaitUntil([&] { return game.isPaying; }, 40);
+        Wait(3); // The camera has settled and the balloons fly.
+        // Clear of the edges by a little, so that no tail seems to touch them.
+        const Engine::Rect whole = camera->visibleRect();
+        const Engine::Rect view{whole.min + Vec2(0.25f), whole.max - Vec2(0.25f)};
+        for (const auto& caterpillar : {game.rimbol, game.tumbol}) {
+            const Engine::Rect drawn = caterpillar->Character->bounds();
+            EXPECT_GE(drawn.min.x, view.min.x) << "phase " << phase << ", " << caterpillar->node().name;
+            EXPECT_LE(drawn.max.x, view.max.x) << "phase " << phase << ", " << caterpillar->node().name;
+            EXPECT_GE(drawn.min.y, view.min.y) << "phase " << phase << ", " << caterpillar->node().name;
+        }
+        for (int coin = 0; coin < 10; ++coin) CoinScript::OnFlyCompleted();
+        WaitUntil([&] { return !game.isPaying; }, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CandyBasketScreens,
+                         testing::Values(Engine::Size{1280, 720}, Engine::Size{1024, 768}, Engine::Size{1600, 720}),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
+
+/// A caterpillar's figure as the game places it: facing right, at scale 1.2.
+class CandyBasketFigure : public Testing::EngineTest, public testing::WithParamInterface<std::string> {
+protected:
+    CandyBasketFigure() {
+        LoadScene(fmt::format("nodes: [{{name: Figure, scale: 1.2, SkeletonAnimation: {{skeleton: "
+                              "minigames/candy_basket/{}, flipX: true}}}}]",
+                              GetParam()));
+        figure = Get<Engine::SkeletonAnimation>("Figure");
+    }
+
+    /// How far a foot strays over the ground during any one footfall while the figure runs right at that speed.
+    float Slide(const std::string& animation, float speed) {
+        constexpr float step = 0.002f;
+        float worst = 0;
+        for (const char* name : {"FootL1", "FootR2", "FootL4"}) {
+            figure->SetData(figure->data()); // At rest, to find the ground.
+            const Engine::Bone foot = figure->FindBone(name);
+            const float ground = foot.position().y;
+            figure->state().SetAnimation(0, animation, true);
+            figure->Advance(1);
+            float footfall = 0;
+            bool planted = false;
+            int samples = 0;
+            for (float time = 0; time < 2; time += step) {
+                figure->Advance(step);
+                if (foot.position().y > ground + 0.005f) {
+                    planted = false;
+                    continue;
+                }
+                const float x = foot.position().x + speed * time; // Where it would be on the grass.
+                if (!planted) footfall = x;
+                planted = true;
+                worst = std::max(worst, std::abs(x - footfall));
+                ++samples;
+            }
+            EXPECT_GT(samples, 200) << name << " hardly touches the ground";
+        }
+        return worst;
+    }
+
+    Ref<Engine::SkeletonAnimation> figure;
+};
+
+TEST_P(CandyBasketFigure, FeetDoNotSlideAtTheirDesignedSpeeds) {
+    EXPECT_LT(Slide("OldAnim/walk", 13), 0.08f);
+    EXPECT_LT(Slide("OldAnim/pull", 6), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CandyBasketFigure, testing::Values("rimbo", "tumbo"),
+                         [](const auto& test) { return test.param; });
 
 }

@@ -367,7 +367,9 @@ void CandyScript::OnTriggerStay(Engine::Collider& other) {
         }
     } else if (tag == "Rot") {
         const auto* controller = BallsAndSweetController::Instance;
-        if (!controller || !controller->isPaying) return;
+        // Both its colliders touch the mouth in the same step; it is eaten once.
+        if (!controller || !controller->isPaying || eaten) return;
+        eaten = true;
         AudioController::PlaySound("2 husenucja", Zelk::StreamGroup::FX);
         node().Destroy();
     } else if (tag == "Footer") {

@@ -125,6 +125,8 @@ private:
 
     Tween pendingStory;
     bool panelShown = false;
+    /// How much the screen's shape changed the camera's size from the composed one.
+    float screenFit = 1;
 };
 
 class RimboScript final : public Engine::Component {
@@ -205,6 +207,8 @@ private:
     void OnChangeIsAllCheck(bool value);
     void StartMoveTween(bool back);
     void BecomeReady();
+    /// Plays the running move's steps at the pace of its ground speed; `stride` is the speed the animation is made for.
+    void MatchStride(float stride);
     void RaiseOrders(int by);
     int OrderRise() const { return name == Names::tumbol ? 20 : 30; }
     bool isRimbo() const { return name == Names::rimbol; }
@@ -394,6 +398,7 @@ private:
     void OnTriggerStay(Engine::Collider& other) override;
 
     Ref<Engine::SpriteRenderer> spriteRenderer;
+    bool eaten = false;
 };
 
 class CandysScript final : public Engine::Component {

@@ -13,11 +13,14 @@ using After = RimboScript::NextActionsAfterWalk;
 namespace {
 
 constexpr float cameraTime = 3;
+/// The size the scene is composed for, which the back camera keeps.
 constexpr float backCameraSize = 5.4f;
 /// How far a caterpillar's origin moves when it turns, so that its body stays where it was.
 constexpr float pivotShift = 1.75f;
-/// Walking speed, units a second.
+/// Walking speed, units a second, at which the walk's planted feet keep their place.
 constexpr float walkSpeed = 13;
+/// The speed at which the pull's planted feet keep their place.
+constexpr float pullStride = 6;
 
 bool SamePlace(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < 1e-4f;
@@ -43,6 +46,9 @@ void BallsAndSweetController::Describe(Engine::Fields& field) {
 }
 
 void BallsAndSweetController::OnStart() {
+    // The shell's camera has fitted the composed view to the screen; a zoom must keep that fit, or a narrow screen
+    // loses the ends of the last row.
+    if (const auto camera = Engine::Camera::main()) screenFit = camera->size / backCameraSize;
     isGameOver = false;
     PlayStory(2);
 }
@@ -199,7 +205,7 @@ void BallsAndSweetController::MoveCamera(float x, float y) {
 
 void BallsAndSweetController::MoveCamera(float x, float y, float size) {
     const auto camera = Engine::Camera::main();
-    Tween::To(camera, &Engine::Camera::size, size, cameraTime);
+    Tween::To(camera, &Engine::Camera::size, size * screenFit, cameraTime);
     Tween::Move(camera->node(), Vec3(x, y, -10), cameraTime);
     if (backCamera) {
         Tween::Move(backCamera->node(), Vec3(x, y, -10), cameraTime);
@@ -347,7 +353,8 @@ void RimboScript::SetScale(float value) {
     Vec3 scale = node().localScale();
     scale.x *= value;
     node().SetLocalScale(scale);
-    node().Translate({-pivotShift * scale.x, 0, 0});
+    // The shift keeps the body where it was through a turn; without a turn it would only make it jump.
+    if (value < 0) node().Translate({-pivotShift * scale.x, 0, 0});
 }
 
 void RimboScript::Grab(NextActionsAfterWalk next) {
@@ -438,6 +445,14 @@ float RimboScript::MoveDuration(Vec3 start, Vec3 end) const {
     return glm::distance(Vec2(start), Vec2(end)) / walkSpeed;
 }
 
+void RimboScript::MatchStride(float stride) {
+    const auto entry = Character ? Character->state().current(0) : nullptr;
+    if (!entry || !entry->name().ends_with(CurrentAnimation) || speedAnimation <= 0) return;
+    // A fetch takes a second however far it goes: the feet keep time with the ground rather than with the clock.
+    const float speed = glm::distance(Vec2(node().position()), Vec2(positionToMove)) / speedAnimation;
+    entry->timeScale = std::clamp(speed / stride, 0.05f, 2.f);
+}
+
 void RimboScript::RaiseOrders(int by) {
     for (const auto& part : bodyParts)
         if (part) part->sortingOrder += by;
@@ -456,6 +471,7 @@ void RimboScript::StartMoveTween(bool back) {
                            [this] {
                                isReadeToNextStageStory = false;
                                if (basket && !bodyParts.empty()) basket->SortingLayer(referencePart()->sortingOrder);
+                               MatchStride(pullStride);
                            })
                   .OnComplete(this, [this, back, &controller] {
                       if (back) {
@@ -490,6 +506,7 @@ void RimboScript::OnAnimationStart(Engine::TrackEntry& entry) {
                       .OnStart(this,
                                [this] {
                                    isReadeToNextStageStory = false;
+                                   MatchStride(walkSpeed);
                                    if (nextAction == After::grab_from_koshyk) {
                                        RaiseOrders(OrderRise());
                                        returnsortingOrder = true;

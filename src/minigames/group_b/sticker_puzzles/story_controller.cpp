@@ -83,7 +83,7 @@ void FishController::Jump() {
     isJumped = true;
     const auto turn = [this] {
         Tween::LocalRotate(node(), Vec3(0, 0, -fishAngle), fishTurnSeconds);
-        Tween::DelayedCall(fishTurnBackAt, Clock::Game, this,
+        Tween::DelayedCall(fishTurnBackAt, Clock::Real, this,
                            [this] { Tween::LocalRotate(node(), Vec3(0, 0, fishAngle), fishTurnSeconds); });
     };
     Tween::Jump(node(), node().position(), fishJumpPower, 1, fishJumpSeconds)
