@@ -3,6 +3,10 @@
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/scenes/scene_loader_base.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace Zelk {
 
 using SceneManagement::SceneLoaderBase;
@@ -114,7 +118,17 @@ bool LoadableObject::IsValidURL() const {
     const std::string_view url = identifier_;
     if (!Engine::EqualsIgnoringCase(url.substr(0, scheme.size()), scheme)) return false;
 
-    const bool hasHost = url.size() > scheme.size() && url.find_first_of("/?#:", scheme.size()) != scheme.size();
+    // The authority is host[:port]; a port must be all digits, so "host:80path" is not an address.
+    const std::string_view authority =
+        url.substr(scheme.size(), url.find_first_of("/?#", scheme.size()) - scheme.size());
+    const std::string_view hostPort = authority.substr(authority.rfind('@') + 1);
+    const auto portColon = hostPort.find(':', hostPort.starts_with('[') ? hostPort.find(']') : 0);
+    const std::string_view host = hostPort.substr(0, portColon);
+    const std::string_view port = portColon == hostPort.npos ? std::string_view{} : hostPort.substr(portColon + 1);
+    const bool portValid = port.size() <= 5 &&
+                           std::ranges::all_of(port, [](unsigned char c) { return std::isdigit(c); }) &&
+                           (port.empty() || std::stoi(std::string(port)) <= 65535);
+    const bool hasHost = !host.empty() && portValid;
     const bool needsEscaping = url.find_first_of("\"<>\\^`{|}") != url.npos ||
                                std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; });
     return hasHost && !needsEscaping;

@@ -91,8 +91,9 @@ void CloudPromptVisibility::StartWobbling() {
     const auto forEver = [this](Tween tween) { QVirtual::AddToQueueT(tweenQueueID, tween.SetLoops(Tween::endless)); };
     const Engine::Shake shake{Vec3(shakeStrength), shakeVibrato, shakeRandomness};
 
-    forEver(Tween::ShakePosition(partBig, shakeDuration, shake));
-    for (const Ref<Node>& part : pathParts) forEver(Tween::ShakePosition(part, shakeDuration, shake));
+    forEver(Tween::ShakePosition(partBig, shakeDuration, shake).SetEase(Ease::Linear));
+    for (const Ref<Node>& part : pathParts)
+        forEver(Tween::ShakePosition(part, shakeDuration, shake).SetEase(Ease::Linear));
     forEver(Tween::PunchScale(partBigX, {0.02f, 0, 0}, 3.4f, 1, 1));
     forEver(Tween::PunchScale(partBigY, {0, 0.03f, 0}, 5.2f, 1, 1));
 }

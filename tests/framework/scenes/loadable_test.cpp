@@ -159,8 +159,11 @@ TEST(LoadableObject, CountsBytesAndKnowsAnAddress) {
     EXPECT_EQ(LoadableObject::BytesToString(500, 1000), "500/1000 b");
     EXPECT_EQ(LoadableObject::BytesToString(341, 1024), "0.33/1 Kb");
 
-    EXPECT_TRUE(Download("https://127.0.0.1:8000/a%20b?c=d").IsValidURL());
-    for (const char* bad : {"", "http://host/a", "https://", "https:///a", "https://host/a b", "Text/english"})
+    for (const char* good :
+         {"https://127.0.0.1:8000/a%20b?c=d", "https://host", "https://[::1]:443/a", "https://u@host:1/a"})
+        EXPECT_TRUE(Download(good).IsValidURL()) << good;
+    for (const char* bad : {"", "http://host/a", "https://", "https:///a", "https://host/a b", "Text/english",
+                            "https://127.0.0.1:34597AndroidBundles/x", "https://host:99999/a", "https://:80/a"})
         EXPECT_FALSE(Download(bad).IsValidURL()) << bad;
 }
 
