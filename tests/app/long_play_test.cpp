@@ -22,6 +22,10 @@ struct Sitting {
     std::string size;
 };
 
+void PrintTo(const Sitting& sitting, std::ostream* out) {
+    *out << sitting.name;
+}
+
 struct Outcome {
     int exitCode;
     std::string output;
