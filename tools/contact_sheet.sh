@@ -3,7 +3,10 @@
 #   tools/contact_sheet.sh [FOLDER] [WIDTHxHEIGHT...]
 # The sheets are FOLDER/sheet-WIDTHxHEIGHT.png (by default in build/contact_sheet, at 1280x720, 1024x768 and 1600x720), and
 # the pictures they are made of lie in FOLDER/WIDTHxHEIGHT/. Each game is played by its scripted player, filmed every second,
-# and shown at the middle of its play; the memory pairs also give the end panel and, a few seconds later, its bonus game.
+# and shown at its busiest moment in the middle third of its play; the memory pairs also give the end panel and, a few
+# seconds later, its bonus game.
+# FOLDER/touch-WIDTHxHEIGHT.txt lists what can be touched in each scene, 3, 7 and 15 seconds in, that is narrower than the
+# floor of 60 pixels for each 720 of the screen's height (9 mm on a 10-inch tablet), or that the screen's edge cuts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/contact_sheet}
@@ -46,11 +49,20 @@ play() {
     drive "$size" "$folder" --scene "$scene" <<<"$script"
     local frames=("$folder"/frame*.png)
     [[ -e ${frames[0]} ]] || { echo "no frames: $folder" >&2 && return 1; }
-    cp "${frames[$((${#frames[@]} / 2))]}" "$folder.png"
+    # The busiest picture of the middle third, by the size of its file: a moment with the game's things in it rather
+    # than a pause between rounds.
+    local count=${#frames[@]} best="" most=-1 i
+    for ((i = count / 3; i <= count * 2 / 3 && i < count; i++)); do
+        local bytes
+        bytes=$(stat -c %s "${frames[i]}")
+        if ((bytes > most)); then most=$bytes best=${frames[i]}; fi
+    done
+    cp "$best" "$folder.png"
 }
 
 for size in "${sizes[@]}"; do
     dir=$out/$size
+    width=${size%x*}
     rm -rf "$dir"
     mkdir -p "$dir"
     echo "Filming at $size" >&2
@@ -68,10 +80,30 @@ for size in "${sizes[@]}"; do
     wait
     [[ ! -e $dir/failed ]] || exit 1
 
+    # What a finger can reach, in each scene, as it first comes and a little later; things that scroll or move past
+    # are cut by the edge on their way, so the list is for a person to read.
+    for scene in MainMenu Levels "${runs[@]:2}"; do
+        while [[ $(jobs -rp | wc -l) -ge 3 ]]; do wait -n || true; done
+        drive "$size" "$dir/touch/$scene" --scene "$scene" <<<$'wait 3\ntree\nwait 4\ntree\nwait 8\ntree' &
+    done
+    wait
+    height=${size#*x}
+    for scene in MainMenu Levels "${runs[@]:2}"; do
+        { grep ' touchable$' "$dir/touch/$scene/log.txt" || true; } | sort -u | awk -v scene="$scene" -v w="$width" -v h="$height" '
+            match($0, /\[-?[0-9]+ -?[0-9]+ [0-9]+x[0-9]+\]/) {
+                split(substr($0, RSTART + 1, RLENGTH - 2), r, /[ x]/)
+                name = substr($0, 1, RSTART - 2); sub(/^ +/, "", name)
+                if (r[1] + r[3] <= 0 || r[2] + r[4] <= 0 || r[1] >= w || r[2] >= h) next
+                side = r[3] < r[4] ? r[3] : r[4]
+                if (side < 60 * h / 720) printf "%s: %s is %d px across\n", scene, name, side
+                else if (r[1] < 0 || r[2] < 0 || r[1] + r[3] > w || r[2] + r[4] > h) printf "%s: %s is cut by the edge at %d %d %dx%d\n", scene, name, r[1], r[2], r[3], r[4]
+            }' | sort -u
+    done >"$out/touch-$size.txt"
+    echo "$out/touch-$size.txt: $(grep -c ' px across' "$out/touch-$size.txt") below the floor" >&2
+
     tiles=(-label "Main menu" "$dir/menu.png" -label "Selection" "$dir/levels.png")
     for game in "${games[@]}"; do tiles+=(-label "${game#* }" "$dir/${game%% *}.png"); done
     tiles+=(-label "End panel" "$dir/$ending-end.png" -label "Bonus game" "$dir/$ending-bonus.png")
-    width=${size%x*}
     montage "${tiles[@]}" -tile 5x -geometry "$((width * 3 / 10))x+8+8" -font "$font" -pointsize 20 -background "#fff6df" \
         -title "Pimlo at $size" "$out/sheet-$size.png"
     echo "$out/sheet-$size.png"
