@@ -99,6 +99,7 @@ void Film(Driver& driver, Words& words) {
 
 void LetMonkeyLoose(Driver& driver, Words& words) {
     const float seconds = words.Number();
+    if (words.Takes("roam")) return Roam(driver, seconds);
     Monkey(driver, seconds, words.Takes("stay"));
 }
 
@@ -124,7 +125,7 @@ const Command commands[] = {
     {"tree", PrintTree},
     {"play [LEVEL] [clumsy]", Play},
     {"film PREFIX S", Film},
-    {"monkey S [stay]", LetMonkeyLoose},
+    {"monkey S [stay|roam]", LetMonkeyLoose},
     {"stats", [](Driver& driver, Words&) { driver.Print(driver.stats.Line()); }},
 };
 
