@@ -165,6 +165,8 @@ void Roam(Driver& driver, float seconds) {
     hands.LiftAll();
     driver.Step();
     driver.answersRatingRequests = answered;
+    // The grown-up takes the game back, and closes a test ad that the child left up, as the players do.
+    if (const Ref<Node> ad = World::FindNode("Test Ad")) hands.Tap(Spot(ad->Find("Close Ad")).pixels());
     const float roamed = static_cast<float>(frames - std::max(left, 0)) / Time::ticksPerSecond;
     driver.Note(fmt::format("the monkey roamed for {:.1f} s{}", roamed,
                             Application::quitRequested() ? " and the game was closed" : ""));

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Lets the roaming monkey loose for a long while: one seed a process at a time, each in its own home, started again
+# with the next seed whenever the child closes the game, until the game time is spent.
+#   tools/soak.sh PRESET SECONDS FIRST_SEED [OPTIONS...]   e.g. tools/soak.sh sanitize 3600 100 --test-ads
+# Logs go to soak/<preset>-<seed>/; the last line of each run's log is its `stats`, and rss.txt has its memory.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+preset=$1 seconds=$2 seed=$3
+shift 3
+drive=build/$preset/bin/pimlo-drive
+folder=soak/$preset-$seed
+mkdir -p "$folder"
+left=$seconds run=0 failed=0
+while awk "BEGIN { exit !($left > 1) }"; do
+    log=$folder/run$run.log
+    # A lap is ten minutes of roaming and a look at the selection screen, so that growth shows from lap to lap.
+    laps=$(awk "BEGIN { print int(($left + 599) / 600) }")
+    script=$(for ((i = 0; i < laps; i++)); do printf 'monkey 600 roam\ngoto Levels\nwait 3\nstats\n'; done)
+    printf '%s\n' "$script" | SDL_VIDEODRIVER=offscreen "$drive" --seed $((seed * 1000 + run)) --home "$folder/home" "$@" \
+        >"$log" 2>&1 &
+    game=$!
+    while kill -0 $game 2>/dev/null; do
+        awk -v t="$(date +%s)" '/VmRSS/ { print t, $2 }' /proc/$game/status >>"$folder/rss.txt" 2>/dev/null
+        sleep 2
+    done
+    wait $game
+    code=$?
+    [ $code -eq 0 ] || { failed=$((failed + 1)); echo "run $run exited $code" >>"$folder/failures.txt"; }
+    spent=$(tail -n 40 "$log" | awk '$1 ~ /^[0-9.]+$/ { t = $1 } END { print t + 0 }')
+    left=$(awk "BEGIN { print $left - $spent }")
+    echo "run $run seed $((seed * 1000 + run)) exit $code game seconds $spent left $left" | tee -a "$folder/runs.txt"
+    run=$((run + 1))
+done
+echo "$folder: $run runs, $failed failed"
