@@ -103,6 +103,28 @@ TEST(Preferences, ADamagedFileIsSetAsideWithAWarning) {
     }
 }
 
+TEST(Preferences, ADamagedFileKeepsTheValuesThatCameWholeBeforeTheDamage) {
+    using namespace std::literals;
+    const std::pair<std::string_view, int> cases[] = {
+        {"{\n  \"a\": 1,\n  \"b\": 2,\n  \"level\": 12"sv, 2},
+        {"{\"a\": 1, \"list\": [1, {\"level\": 9}], \"b\": 2, \"level\": \"x"sv, 2},
+        {"{\"a\": 1, \"b\": 2} garbage"sv, 2},
+        {"{\"a\": 1, \"b\": 2, \"level\": 12 \xff"sv, 2},
+    };
+    for (const auto& [damaged, kept] : cases) {
+        Testing::LogCapture log;
+        Files::Write(Preferences::file(), damaged);
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("a"), 1) << damaged;
+        EXPECT_EQ(Preferences::GetInt("b"), 2) << damaged;
+        EXPECT_FALSE(Preferences::HasKey("level")) << damaged;
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(fmt::format("{} of its values kept", kept))));
+        EXPECT_EQ(Files::Read(Preferences::file().string() + ".damaged"), damaged);
+        // What was kept is on the disk at once, should the game be ended before it saves again.
+        EXPECT_EQ(IntAfterRestart("b"), 2);
+    }
+}
+
 TEST(Preferences, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     Testing::LogCapture log;
     Preferences::SetInt("level", 1);
