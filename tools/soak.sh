@@ -14,8 +14,11 @@ left=$seconds run=0 failed=0
 while awk "BEGIN { exit !($left > 1) }"; do
     log=$folder/run$run.log
     # A lap is ten minutes of roaming and a look at the selection screen, so that growth shows from lap to lap.
+    # With test ads the way there may be barred by one, so the look is wherever the child left the game.
+    look='goto Levels\nwait 3\n'
+    [[ " $* " == *" --test-ads "* ]] && look=''
     laps=$(awk "BEGIN { print int(($left + 599) / 600) }")
-    script=$(for ((i = 0; i < laps; i++)); do printf 'monkey 600 roam\ngoto Levels\nwait 3\nstats\n'; done)
+    script=$(for ((i = 0; i < laps; i++)); do printf "monkey 600 roam\n${look}stats\n"; done)
     printf '%s\n' "$script" | SDL_VIDEODRIVER=offscreen "$drive" --seed $((seed * 1000 + run)) --home "$folder/home" "$@" \
         >"$log" 2>&1 &
     game=$!
