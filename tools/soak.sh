@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Lets the roaming monkey loose for a long while: one seed a process at a time, each in its own home, started again
-# with the next seed whenever the child closes the game, until the game time is spent.
+# Lets the roaming monkey loose for a long while, in one home: a process at a time, started again with the next seed
+# whenever the child closes the game, until that many seconds have been roamed.
 #   tools/soak.sh PRESET SECONDS FIRST_SEED [OPTIONS...]   e.g. tools/soak.sh sanitize 3600 100 --test-ads
 # Logs go to soak/<preset>-<seed>/; the last line of each run's log is its `stats`, and rss.txt has its memory.
 set -uo pipefail
@@ -29,9 +29,13 @@ while awk "BEGIN { exit !($left > 1) }"; do
     wait $game
     code=$?
     [ $code -eq 0 ] || { failed=$((failed + 1)); echo "run $run exited $code" >>"$folder/failures.txt"; }
-    spent=$(tail -n 40 "$log" | awk '$1 ~ /^[0-9.]+$/ { t = $1 } END { print t + 0 }')
-    left=$(awk "BEGIN { print $left - $spent }")
-    echo "run $run seed $((seed * 1000 + run)) exit $code game seconds $spent left $left" | tee -a "$folder/runs.txt"
+    # Once the child has closed the game the laps left find it closed, and the next process carries on.
+    roamed=$(awk '/the monkey roamed for/ { sum += $6 } END { print sum + 0 }' "$log")
+    spent=$(grep -m1 'the game was closed' "$log" | awk '{ print $1 }')
+    [ -n "$spent" ] || spent=$(tail -n 40 "$log" | awk '$1 ~ /^[0-9.]+$/ { t = $1 } END { print t + 0 }')
+    left=$(awk "BEGIN { print $left - $roamed }")
+    echo "run $run seed $((seed * 1000 + run)) exit $code game seconds $spent roamed $roamed left $left" |
+        tee -a "$folder/runs.txt"
     run=$((run + 1))
 done
 echo "$folder: $run runs, $failed failed"
