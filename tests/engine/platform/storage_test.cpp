@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -49,6 +51,22 @@ TEST(Files, WritesReadsListsAndDeletes) {
     Files::Delete(folder);
     Files::Delete(folder);
     EXPECT_THAT([&] { Files::Read(folder / "b"); }, ThrowsMessage<FileError>(HasSubstr("not/there/yet/b")));
+}
+
+TEST(Files, ADraftLeftByAProcessThatIsGoneIsClearedAway) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+
+    const Files::Path folder = Files::dataFolder();
+    const auto draft = [&](pid_t writer) { return folder / fmt::format("preferences.json.{}.tmp", writer); };
+    // As a killed process leaves them, before this one has written there.
+    Files::CreateFolder(folder);
+    for (const Files::Path& left : {draft(gone), draft(getppid()), folder / "notes.tmp", folder / "a.b.tmp"})
+        std::ofstream(left) << "{";
+    Files::Write(folder / "preferences.json", "{}");
+    EXPECT_THAT(Files::List(folder),
+                ElementsAre(folder / "a.b.tmp", folder / "notes.tmp", folder / "preferences.json", draft(getppid())));
 }
 
 TEST(Files, FoldersComeFromTheHomeOrFromXdg) {
