@@ -51,6 +51,19 @@ TEST_F(NavigationTest, AScenesNameWinsOverTheListedTarget) {
     WaitForScene("Levels");
 }
 
+// A child's fingers come down together and up one by one; once a way out is taken, the others change nothing.
+TEST_F(NavigationTest, MoreFingersOnTheWayOutAreLetPass) {
+    for (const char* first : {"Named", "Out"}) {
+        Do("goto Hall");
+        const Vec2 one = Drive::Spot(NodeAt(first)).pixels(), other = Drive::Spot(NodeAt("Named")).pixels();
+        driver->hands.Down(one, 0);
+        driver->hands.Down(other, 1);
+        driver->hands.Down(Drive::Spot(NodeAt("Out")).pixels(), 2);
+        Do("wait 0.1; up 0; up 1; up 2");
+        WaitForScene(first == std::string("Named") ? "Levels" : "MainMenu");
+    }
+}
+
 TEST_F(NavigationTest, LeavingKillsEvenLastingTweensAndIsNotTurnedByTheBackKey) {
     const Ref<Node> lasting = Node::Create("Lasting");
     lasting->KeepAcrossScenes();
