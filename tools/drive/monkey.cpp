@@ -82,11 +82,15 @@ int Frames(float seconds) {
 constexpr float gamesPlayedForTheChild = 0.35f;
 
 void PlayForTheChild(Driver& driver, Hands& hands) {
-    const std::unique_ptr<Player> player = Players().at(World::activeScene().name())();
+    const std::string scene = World::activeScene().name();
+    const std::unique_ptr<Player> player = Players().at(scene)();
     const PlayStyle style{.level = static_cast<int>(hands.Roll() * static_cast<float>(player->levelCount()) * 0.999f),
                           .clumsy = hands.Roll() < 0.5f};
-    driver.Note(fmt::format("a grown-up plays level {}{}", style.level, style.clumsy ? ", clumsily" : ""));
+    // The child lets go first, and a finger let go on the back button takes the game away after all.
     hands.LiftAll();
+    driver.Wait(0.5f);
+    if (World::activeScene().name() != scene || Game::IsChangingScene()) return;
+    driver.Note(fmt::format("a grown-up plays level {}{}", style.level, style.clumsy ? ", clumsily" : ""));
     const bool answered = std::exchange(driver.answersRatingRequests, true);
     player->Play(driver, style);
     driver.answersRatingRequests = answered;
