@@ -1,6 +1,7 @@
 // A small child left alone with the game from its start, across scenes, dialogs, the back key and the background.
 
 #include "drive/game_facts.h"
+#include "engine/platform/files.h"
 #include "support/game/game_test.h"
 
 using Engine::Size;
@@ -60,6 +61,25 @@ TEST_P(Roaming, LeavesEveryGameToBeWon) {
         Do("play");
         EXPECT_EQ(Count(won), before + 1) << scene;
     }
+}
+
+/// What the runner prints for a roam from the start, in a fresh home.
+std::string Roam(int seed) {
+    static int runs = 0;
+    const auto folder = Engine::Files::cacheFolder() / fmt::format("roam{}", ++runs);
+    Engine::Files::CreateFolder(folder);
+    const std::string line = fmt::format("echo 'monkey 300 roam' | '{}' --seed {} --home '{}' >'{}' 2>&1",
+                                         (Engine::Files::programFolder() / "pimlo-drive").string(), seed,
+                                         (folder / "home").string(), (folder / "output").string());
+    EXPECT_EQ(std::system(line.c_str()), 0);
+    return Engine::Files::Read(folder / "output");
+}
+
+TEST(RoamingRunner, TheSameSeedRoamsTheSameWay) {
+    const std::string first = Roam(5);
+    EXPECT_THAT(first, testing::HasSubstr("the monkey roamed for 300.0 s"));
+    EXPECT_EQ(first, Roam(5));
+    EXPECT_NE(first, Roam(6));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Roaming,
