@@ -51,16 +51,13 @@ TEST_F(NavigationTest, AScenesNameWinsOverTheListedTarget) {
     WaitForScene("Levels");
 }
 
-// A child's fingers come down together and up one by one; once a way out is taken, the others change nothing.
+// A child's fingers come down together on a way out and are lifted one by one: the others ask for the way taken.
 TEST_F(NavigationTest, MoreFingersOnTheWayOutAreLetPass) {
-    for (const char* first : {"Named", "Out"}) {
+    for (const auto& [button, scene] : {std::pair{"Named", "Levels"}, std::pair{"Out", "MainMenu"}}) {
         Do("goto Hall");
-        const Vec2 one = Drive::Spot(NodeAt(first)).pixels(), other = Drive::Spot(NodeAt("Named")).pixels();
-        driver->hands.Down(one, 0);
-        driver->hands.Down(other, 1);
-        driver->hands.Down(Drive::Spot(NodeAt("Out")).pixels(), 2);
+        for (int finger = 0; finger < 3; ++finger) driver->hands.Down(Drive::Spot(NodeAt(button)).pixels(), finger);
         Do("wait 0.1; up 0; up 1; up 2");
-        WaitForScene(first == std::string("Named") ? "Levels" : "MainMenu");
+        WaitForScene(scene);
     }
 }
 

@@ -35,7 +35,11 @@ Transition SceneLoaderBase::SimulateTransition(const std::string& name, Action o
 
 Transition SceneLoaderBase::ApplyTransition(std::shared_ptr<TransitionHandler> handler) {
     if (transition_handler) {
-        LogMessage("There is still a transition to the scene, so the next transition is impossible!", true);
+        // Asking again for the way already taken, as a second finger on the same button does, is no fault.
+        const bool again = handler && !handler->target_scene.empty() &&
+                           typeid(*handler) == typeid(*transition_handler) &&
+                           handler->target_scene == transition_handler->target_scene;
+        if (!again) LogMessage("There is still a transition to the scene, so the next transition is impossible!", true);
     } else if (handler && handler->IsValid()) {
         const TransitionHandler& accepted = *(transition_handler = std::move(handler));
         LogMessage(fmt::format("Apply {}: {}", Engine::ShortTypeName(typeid(accepted)), accepted.target_scene));

@@ -3,8 +3,6 @@
 #include "shell/scene_list/scene_loader.h"
 
 void GoToScene::Go() {
-    // Another finger got there first, in the frame before the cover came down.
-    if (Zelk::SceneLoader::IsLoadingLevel()) return;
     Tween::KillAll();
     Zelk::SceneLoader::SwitchToScene(target);
 }

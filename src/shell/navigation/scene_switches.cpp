@@ -7,8 +7,6 @@
 namespace Zelk::SceneManagement {
 
 void GoToSceneButton::Click(const Engine::PointerEvent&) {
-    // Another finger got there first, in the frame before the cover came down.
-    if (SceneLoader::IsLoadingLevel()) return;
     if (resetGameMode) AnalyticsManager::game_mode = 0;
     SceneLoader::SwitchToScene(safeTarget.empty() ? Engine::EnumName(target) : safeTarget);
 }
