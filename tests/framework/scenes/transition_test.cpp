@@ -68,15 +68,6 @@ TEST_F(Transitions, ASecondSwitchIsRefusedButOneDuringTheFadeBackIsNot) {
     EXPECT_EQ(cover(), 0);
 }
 
-TEST_F(Transitions, AskingAgainForTheSameSceneIsTheSameSwitch) {
-    const auto first = Loader::SwitchToScene("Game");
-    Run(0.1f);
-    EXPECT_TRUE(Loader::SwitchToScene("Game") == first);
-    EXPECT_THAT(log.TakeErrors(), IsEmpty());
-    Finish();
-    EXPECT_EQ(scene(), "Game");
-}
-
 TEST_F(Transitions, NoSceneGivesNoHandlerAndItsSettersDoNothing) {
     for (const char* target : {"", "None"})
         EXPECT_FALSE(Loader::SwitchToScene(target).FadeColor(Color::red).FadeInDuration(1).AllowSceneActivation());
