@@ -100,6 +100,7 @@ void Film(Driver& driver, Words& words) {
 
 void LetMonkeyLoose(Driver& driver, Words& words) {
     const float seconds = words.Number();
+    if (words.Takes("roam")) return Roam(driver, seconds);
     Monkey(driver, seconds, words.Takes("stay"));
 }
 
@@ -130,7 +131,7 @@ const Command commands[] = {
     {"await SCENE", [](Driver& driver, Words& words) { Await(driver, words.Word()); }},
     {"touch NODE", [](Driver& driver, Words& words) { Touch(driver, words.Word()); }},
     {"film PREFIX S", Film},
-    {"monkey S [stay]", LetMonkeyLoose},
+    {"monkey S [stay|roam]", LetMonkeyLoose},
     {"stats", [](Driver& driver, Words&) { driver.Print(driver.stats.Line()); }},
     {"census", [](Driver& driver, Words&) { driver.Print(Census()); }},
 };

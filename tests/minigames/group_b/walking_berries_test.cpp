@@ -63,6 +63,12 @@ TEST_F(WalkingBerries, FourDifferentBerriesAreWishedForOneToThreeOfEach) {
     }
 }
 
+TEST_F(WalkingBerries, AWishTappedIsKnownToItsList) {
+    Start("MiniGame16");
+    for (const auto& wish : All<BttnController>()) Tap(wish->mainButton);
+    EXPECT_EQ(Count("has no sticker"), 0);
+}
+
 TEST_F(WalkingBerries, AWantedBerryIsCountedOnArrivalAndEatenAtTheBite) {
     Start("MiniGame16");
     const Ref<ObjectController> berry = Next([](int id) { return Wanted(id) > 0; });
