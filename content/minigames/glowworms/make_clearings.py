@@ -1,7 +1,7 @@
 # Writes the clearing templates: the bushes' jump curves depend on where each bush stands.
 # Run from this folder after moving a bush: python3 make_clearings.py
 SCALE = 0.7
-OVER_CART = (-3.0, 2.2)       # above the cart, where Pimlo stops: 6.4 left of the middle
+OVER_CART = (-2.5, 2.2)       # above the cart, where Pimlo stops: 5.9 left of the middle
 HIGH_Y = 3.4
 
 NIGHT = '"#5a86d8"'           # daytime scenery under the moon

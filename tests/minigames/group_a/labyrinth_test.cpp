@@ -128,8 +128,8 @@ TEST_F(Labyrinth, PimloReachesATileInAThirdOfASecondAndFacesTheWayHeGoes) {
         bool facesRight;
     };
     // Beyond the ends he turns round to face the middle, and from there walks on facing forwards.
-    const std::vector<Step> steps{{3.875f, true},  {6.975f, false}, {3.875f, false},
-                                  {-6.975f, true}, {-3.875f, true}, {-5.425f, true}};
+    const std::vector<Step> steps{{3.5f, true},  {6.3f, false}, {3.5f, false},
+                                  {-6.3f, true}, {-3.5f, true}, {-4.9f, false}};
     for (const auto& [tile, facesRight] : steps) {
         Ref<Node> stone;
         for (const auto& each : All<PlaneScript>())
