@@ -147,6 +147,21 @@ TEST_F(GuestsTreats, WalksTakeTwoSecondsInAndThreeOutAndTheHintComesAfterFive) {
     EXPECT_NEAR(steps[2] - steps[1], 3, 0.05f);
 }
 
+TEST_F(GuestsTreats, TheCountShowsUpWithTheTreatInItsCloudAndNotBefore) {
+    Start("MiniGame3");
+    const auto guest = Wishing();
+    const Pelkor::DesireController& wish = *guest->desireController;
+    const auto offPoint = [&] { return glm::distance(Vec2(wish.filed->position()), Vec2(wish.target->position())); };
+    int frames = 0;
+    for (; !wish.treatRender->isEnabled() && frames < 180; ++frames) {
+        EXPECT_GT(offPoint(), 1) << "the count hangs in the air before its cloud, frame " << frames;
+        Wait(1 / 60.f);
+    }
+    EXPECT_GT(frames, 0) << "the cloud takes a while to come";
+    ASSERT_TRUE(wish.treatRender->isEnabled());
+    EXPECT_LT(offPoint(), 0.01f);
+}
+
 TEST_F(GuestsTreats, ATreatTappedBeforeAnyWishSettlesBackAndServesLater) {
     Start("MiniGame3");
     const auto pie = OnTable(TreatsName::Treat_1);
