@@ -124,6 +124,28 @@ TEST_F(Forwarding, TheFileKeepsToItsSize) {
     EXPECT_THAT(kept, HasSubstr("\"i\":1999}"));
 }
 
+class DamagedAnalytics : public Forwarding, public WithParamInterface<std::string> {};
+
+// The file is looked through when a run first reads it; the line that was being cut off goes too.
+TEST_P(DamagedAnalytics, LosesOnlyItsDamagedLines) {
+    Files::Write(AnalyticsSink::file(), R"({"time":1,"event":"First"})"
+                                        "\n" +
+                                            GetParam() +
+                                            R"({"time":2,"event":"Second"})"
+                                            "\n{\"time\":3,\"ev");
+    AnalyticsSink::LogEvent("Next");
+    AnalyticsSink::LogEvent("Last");
+
+    std::vector<std::string> events;
+    std::istringstream lines(Files::Read(AnalyticsSink::file()));
+    for (std::string line; std::getline(lines, line);) events.push_back(Engine::Data::Parse(line)["event"].AsText());
+    EXPECT_THAT(events, ElementsAre("First", "Second", "Next", "Last"));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("2 of its lines were dropped")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedAnalytics,
+                         Values("garbage\n", std::string("\xff\xfe\0\n", 4), "[1]\n", "{\"time\":\n"));
+
 TEST_F(Forwarding, RemoteSettingsAreWholeNumbersFromAFile) {
     EXPECT_EQ(RemoteSettings::GetInt("k", 10), 10);
     Files::Write(RemoteSettings::file(), R"({"k": 3, "t": "text"})");

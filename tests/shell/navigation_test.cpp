@@ -51,6 +51,27 @@ TEST_F(NavigationTest, AScenesNameWinsOverTheListedTarget) {
     WaitForScene("Levels");
 }
 
+// A child's fingers come down together on the ways out and are lifted one by one, or all at once: the first way
+// taken is the only one, and the others are no error.
+TEST_F(NavigationTest, MoreFingersOnTheWaysOutAreLetPass) {
+    for (const bool atOnce : {false, true}) {
+        for (const auto& [first, scene] : {std::pair{"Named", "Levels"}, std::pair{"Out", "MainMenu"}}) {
+            Do("goto Hall");
+            const char* buttons[] = {first, "Named", "Out"};
+            for (int finger = 0; finger < 3; ++finger)
+                driver->hands.Down(Drive::Spot(NodeAt(buttons[finger])).pixels(), finger);
+            Do("wait 0.1");
+            if (atOnce) {
+                for (int finger = 0; finger < 3; ++finger) driver->hands.Up(finger);
+                Do("wait 0.1");
+            } else {
+                Do("up 0; up 1; up 2");
+            }
+            WaitForScene(scene);
+        }
+    }
+}
+
 TEST_F(NavigationTest, LeavingKillsEvenLastingTweensAndIsNotTurnedByTheBackKey) {
     const Ref<Node> lasting = Node::Create("Lasting");
     lasting->KeepAcrossScenes();

@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/journey.h"
 #include "drive/monkey.h"
 #include "drive/player.h"
 #include "drive/screen_map.h"
@@ -99,6 +100,7 @@ void Film(Driver& driver, Words& words) {
 
 void LetMonkeyLoose(Driver& driver, Words& words) {
     const float seconds = words.Number();
+    if (words.Takes("roam")) return Roam(driver, seconds);
     Monkey(driver, seconds, words.Takes("stay"));
 }
 
@@ -124,9 +126,14 @@ const Command commands[] = {
     {"shot FILE.png", [](Driver& driver, Words& words) { driver.Shoot(words.Word()); }},
     {"tree", PrintTree},
     {"play [LEVEL] [clumsy]", Play},
+    {"enter SCENE", [](Driver& driver, Words& words) { Enter(driver, words.Word()); }},
+    {"bonus", [](Driver& driver, Words&) { PlayBonusGame(driver); }},
+    {"await SCENE", [](Driver& driver, Words& words) { Await(driver, words.Word()); }},
+    {"touch NODE", [](Driver& driver, Words& words) { Touch(driver, words.Word()); }},
     {"film PREFIX S", Film},
-    {"monkey S [stay]", LetMonkeyLoose},
+    {"monkey S [stay|roam]", LetMonkeyLoose},
     {"stats", [](Driver& driver, Words&) { driver.Print(driver.stats.Line()); }},
+    {"census", [](Driver& driver, Words&) { driver.Print(Census()); }},
 };
 
 }

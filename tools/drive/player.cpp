@@ -45,10 +45,12 @@ void Player::Play(Driver& runner, PlayStyle chosen) {
         const float start = Time::realNow();
         const int landings = hands().landings();
         // A grown-up closes a test ad, as the child could not.
-        if (const Ref<Node> ad = Engine::World::FindNode("Test Ad"))
-            hands().Tap(Spot(ad->Find("Close Ad")).pixels());
-        else if (!Game::IsChangingScene() && Engine::World::activeScene().name() == scene)
+        if (const Ref<Node> close = Game::TestAdClose()) {
+            driver->Note("closes a test ad");
+            hands().Tap(Spot(close).pixels());
+        } else if (!Game::IsChangingScene() && Engine::World::activeScene().name() == scene) {
             TakeTurn();
+        }
 
         const float rest = hands().landings() > landings ? pace() - (Time::realNow() - start) : 0;
         driver->WaitUntil(won, std::max(rest, glance));

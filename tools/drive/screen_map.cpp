@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_route.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Drive {
 
@@ -19,6 +20,11 @@ Matrix WorldToScreen() {
     return camera ? camera->worldToScreen() : Matrix(1);
 }
 
+std::string OneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
 void DescribeBelow(const Node& parent, int depth, std::vector<std::string>& lines) {
     for (const Ref<Node>& node : parent.children()) {
         if (!node->isActiveInHierarchy()) continue;
@@ -26,7 +32,9 @@ void DescribeBelow(const Node& parent, int depth, std::vector<std::string>& line
         if (const auto area = ScreenArea(*node))
             line += fmt::format(" [{:.0f} {:.0f} {:.0f}x{:.0f}]", area->min.x,
                                 static_cast<float>(Screen::height()) - area->max.y, area->width(), area->height());
-        lines.push_back(IsTouchable(*node) ? line + " touchable" : line);
+        if (IsTouchable(*node)) line += " touchable";
+        if (const auto text = node->Get<Text>()) line += fmt::format(" \"{}\"", OneLine(text->text));
+        lines.push_back(line);
         DescribeBelow(*node, depth + 1, lines);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/frame.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 #include <chrono>
 
@@ -21,6 +22,14 @@ int CountNodes() {
     return count;
 }
 
+}
+
+std::string Census() {
+    const auto& textures = Texture::All();
+    return fmt::format("census nodes={} tweens={} textures={} resident_textures={} texture_mb={:.1f} objects={}",
+                       CountNodes(), Tween::All().size(), textures.size(),
+                       std::ranges::count_if(textures, &Texture::isResident),
+                       static_cast<double>(Texture::TotalBytes()) / (1 << 20), Object::liveCount());
 }
 
 Stats::Stats() {

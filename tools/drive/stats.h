@@ -4,6 +4,10 @@
 
 namespace Drive {
 
+/// One line of what the scenes hold now, to be compared from visit to visit:
+/// `census nodes=N tweens=N textures=N resident_textures=N texture_mb=X objects=N`.
+std::string Census();
+
 /// What the frames have cost since the last `goto`. Frames that load a scene count as loads, not as logic.
 class Stats final : public Engine::Object {
 public:

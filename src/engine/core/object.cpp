@@ -32,6 +32,11 @@ Object::Object() {
     slots.free.pop_back();
 }
 
+std::size_t Object::liveCount() {
+    const Slots& slots = TheSlots();
+    return slots.generations.size() - 1 - slots.free.size();
+}
+
 Object::~Object() {
     Retire();
 }

@@ -25,6 +25,8 @@ public:
     virtual ~Object();
 
     Handle handle() const { return handle_; }
+    /// How many objects live now, which a leak makes grow.
+    static std::size_t liveCount();
 
 protected:
     /// Empties every `Ref` to this object now, ahead of its memory being freed.

@@ -27,6 +27,8 @@ Touch pointerTouch{.phase = TouchPhase::Ended};
 bool pointerIsCurrent = false;
 /// The finger on its way along the routes.
 Finger* delivering = nullptr;
+/// Set by an interrupt from a handler: the touches of this frame not yet delivered go nowhere.
+bool interruptedWhileDelivering = false;
 
 /// Answers the touch as it comes out behind the last route, if it does.
 std::optional<Touch> Route(Finger& finger) {
@@ -142,6 +144,7 @@ void InputFeed::Push(const TextEvent& event) {
 }
 
 void InputFeed::Interrupt() {
+    interruptedWhileDelivering = delivering != nullptr;
     tracker.Interrupt();
     keyboard.Interrupt();
 }
@@ -157,10 +160,12 @@ void InputFeed::Deliver() {
 
     std::vector<Touch> passed;
     for (Finger& finger : tracker.fingers()) {
+        if (std::exchange(interruptedWhileDelivering, false)) break;
         delivering = &finger;
         if (const auto touch = Route(finger)) passed.push_back(*touch);
     }
     delivering = nullptr;
+    interruptedWhileDelivering = false;
     visible = std::move(passed);
     MovePointer();
 }

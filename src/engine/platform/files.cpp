@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace Engine {
 
@@ -71,6 +74,31 @@ std::error_code WriteThrough(const fs::path& path, std::string_view bytes) {
     return written ? std::error_code() : LastError();
 }
 
+fs::path DraftOf(const fs::path& file, pid_t process) {
+    return fmt::format("{}.{}.tmp", file.string(), process);
+}
+
+/// A process that is ended mid-write leaves its draft; the first write to a folder clears those whose writer is gone.
+void SweepDrafts(const fs::path& folder) {
+    static std::set<fs::path> swept;
+    if (!swept.insert(folder).second) return;
+
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".tmp")) continue;
+        const std::string_view number = std::string_view(name).substr(0, name.size() - 4);
+        const std::size_t dot = number.rfind('.');
+        pid_t writer = 0;
+        if (dot == std::string_view::npos ||
+            std::from_chars(number.data() + dot + 1, number.data() + number.size(), writer).ptr !=
+                number.data() + number.size() ||
+            writer <= 0 || writer == getpid())
+            continue;
+        if (kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
+}
+
 }
 
 void Files::SetHome(const Path& home) {
@@ -122,10 +150,13 @@ std::string Files::Read(const Path& path) {
 }
 
 void Files::Write(const Path& file, std::string_view bytes) {
-    if (file.has_parent_path()) CreateFolder(file.parent_path());
+    if (file.has_parent_path()) {
+        CreateFolder(file.parent_path());
+        SweepDrafts(file.parent_path());
+    }
 
     // The process's number keeps two running games out of each other's draft.
-    const Path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const Path draft = DraftOf(file, getpid());
     std::error_code error = WriteThrough(draft, bytes);
     if (!error) fs::rename(draft, file, error);
     if (!error) return;

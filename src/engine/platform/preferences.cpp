@@ -20,19 +20,68 @@ using Values = std::map<std::string, Value>;
 std::optional<Values> loaded;
 bool changed = false;
 
-Values Parse(const std::string& text) {
-    const Json document = Json::parse(text);
-    if (!document.is_object()) throw std::runtime_error("it holds no keys");
-
-    // A value of any other kind costs only its own key, not the child's whole progress.
+/// Reads the members of the top object one by one, so that a damaged file still gives those before the damage.
+/// A member counts only once the next one or the end follows it: a cut could have shortened its number.
+class Reader final : public nlohmann::json_sax<Json> {
+public:
     Values values;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) values[key] = value.get<int>();
-        if (value.is_number_float()) values[key] = value.get<float>();
-        if (value.is_string()) values[key] = value.get<std::string>();
+    bool whole = false;
+    std::string fault;
+
+    bool null() override { return Take(std::nullopt); }
+    bool boolean(bool) override { return Take(std::nullopt); }
+    bool number_integer(number_integer_t number) override { return Take(static_cast<int>(number)); }
+    bool number_unsigned(number_unsigned_t number) override { return Take(static_cast<int>(number)); }
+    bool number_float(number_float_t number, const string_t&) override { return Take(static_cast<float>(number)); }
+    bool string(string_t& text) override { return Take(text); }
+    bool binary(binary_t&) override { return Take(std::nullopt); }
+
+    bool start_object(std::size_t) override {
+        ++depth;
+        return true;
     }
-    return values;
-}
+    bool key(string_t& key) override {
+        if (depth == 1) {
+            Commit();
+            pending.emplace(key, std::nullopt);
+        }
+        return true;
+    }
+    bool end_object() override {
+        if (--depth == 0) {
+            Commit();
+            whole = true;
+        }
+        return true;
+    }
+    bool start_array(std::size_t) override { return depth++ > 0 || Fail("it holds no keys"); }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        return Fail(error.what());
+    }
+
+private:
+    // A value of any other kind costs only its own key, not the child's whole progress.
+    bool Take(std::optional<Value> value) {
+        if (depth == 0) return Fail("it holds no keys");
+        if (depth == 1 && pending) pending->second = std::move(value);
+        return true;
+    }
+    void Commit() {
+        if (pending && pending->second) values[pending->first] = *pending->second;
+        pending.reset();
+    }
+    bool Fail(std::string why) {
+        fault = std::move(why);
+        return false;
+    }
+
+    int depth = 0;
+    std::optional<std::pair<std::string, std::optional<Value>>> pending;
+};
 
 std::string Format(const Values& values) {
     Json document = Json::object();
@@ -40,11 +89,18 @@ std::string Format(const Values& values) {
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-void SetAside(const Files::Path& file, std::string_view reason) {
+/// Keeps a copy of the damaged file beside it, and puts what could be read in its place.
+void SetAside(const Files::Path& file, const std::string& text, const Values& kept, std::string_view reason) {
     const Files::Path aside = file.string() + ".damaged";
     try {
-        Files::Move(file, aside);
-        Log::Warning("{} is damaged and was set aside as {}: {}", file.string(), aside.string(), reason);
+        if (kept.empty()) {
+            Files::Move(file, aside);
+        } else {
+            Files::Write(aside, text);
+            Files::Write(file, Format(kept));
+        }
+        Log::Warning("{} is damaged and was set aside as {}, {} of its values kept: {}", file.string(), aside.string(),
+                     kept.size(), reason);
     } catch (const FileError& error) {
         Log::Warning("{} is damaged: {}. {}", file.string(), reason, error.what());
     }
@@ -52,12 +108,19 @@ void SetAside(const Files::Path& file, std::string_view reason) {
 
 Values Load(const Files::Path& file) {
     if (!Files::Exists(file)) return {};
+    std::string text;
     try {
-        return Parse(Files::Read(file));
-    } catch (const std::exception& error) {
-        SetAside(file, error.what());
+        text = Files::Read(file);
+    } catch (const FileError& error) {
+        SetAside(file, {}, {}, error.what());
         return {};
     }
+    Reader reader;
+    const bool read = Json::sax_parse(text, &reader);
+    if (read && reader.whole && reader.fault.empty()) return std::move(reader.values);
+    const std::string fault = !reader.fault.empty() ? reader.fault : read ? "it ends early" : "it goes on past its end";
+    SetAside(file, text, reader.values, fault);
+    return std::move(reader.values);
 }
 
 Values& Stored() {

@@ -19,6 +19,37 @@ std::string Line(const std::string& name, const std::vector<AnalyticsSink::Param
     return Data(std::move(line)).ToJson() + "\n";
 }
 
+/// Whole lines only, so that the next event does not run on from a cut one; on the first reading of a run, only the
+/// lines that hold an event, so that damage to the file does not stay in it.
+std::string Readable(std::string text) {
+    static bool checked = false;
+    std::size_t dropped = 0;
+    if (const std::size_t end = text.rfind('\n'); end + 1 != text.size()) {
+        text.erase(end == std::string::npos ? 0 : end + 1);
+        ++dropped;
+    }
+    if (!std::exchange(checked, true)) {
+        std::string events;
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            const std::string_view line = std::string_view(text).substr(start, end - start);
+            try {
+                if (Data::Parse(line).isMap()) {
+                    events.append(line) += '\n';
+                    continue;
+                }
+            } catch (const std::exception&) {
+            }
+            ++dropped;
+        }
+        text = std::move(events);
+    }
+    if (dropped > 0)
+        Log::Warning("Analytics: {} is damaged, and {} of its lines were dropped", AnalyticsSink::file().string(),
+                     dropped);
+    return text;
+}
+
 }
 
 std::filesystem::path AnalyticsSink::file() {
@@ -29,7 +60,7 @@ void AnalyticsSink::LogEvent(const std::string& name, const std::vector<Paramete
     const std::string line = Line(name, parameters);
     std::string kept;
     try {
-        if (Files::Exists(file())) kept = Files::Read(file());
+        if (Files::Exists(file())) kept = Readable(Files::Read(file()));
     } catch (const FileError& error) {
         Log::Warning(fmt::format("Analytics: starting a new file, as the old one cannot be read: {}", error.what()));
     }

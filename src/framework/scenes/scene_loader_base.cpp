@@ -1,5 +1,6 @@
 #include "framework/scenes/scene_loader_base.h"
 
+#include "engine/input/input.h"
 #include "framework/runtime/awake_static.h"
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/scenes/scene_transitions.h"
@@ -38,6 +39,8 @@ Transition SceneLoaderBase::ApplyTransition(std::shared_ptr<TransitionHandler> h
         LogMessage("There is still a transition to the scene, so the next transition is impossible!", true);
     } else if (handler && handler->IsValid()) {
         const TransitionHandler& accepted = *(transition_handler = std::move(handler));
+        // The cover comes down in a frame or so; until then a second finger's release would still press a button.
+        Engine::InputFeed::Interrupt();
         LogMessage(fmt::format("Apply {}: {}", Engine::ShortTypeName(typeid(accepted)), accepted.target_scene));
     }
     return transition_handler;

@@ -15,6 +15,8 @@ public:
     /// The same for a list that is the children of one node, so that content need not number them.
     void Select() { GameSelected(node().siblingIndex()); }
     static void CancelGameSelection();
+    /// The scene that the button starts.
+    Zelk::Scenes target() const { return _target; }
 
     void Describe(Engine::Fields& field) override;
 

@@ -121,7 +121,7 @@ void ButtonStrip::RestoreScroll() {
 
 std::optional<std::size_t> ButtonStrip::IndexOf(int id) const {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Ref<StickerBttnBase> button = buttons[i] ? buttons[i]->node().Get<StickerBttnBase>() : nullptr;
+        const Ref<BttnController> button = buttons[i] ? buttons[i]->node().Get<BttnController>() : nullptr;
         if (button && button->stickersName == StickersName(id)) return i;
     }
     Log::Warning("{} has no sticker with the id {}", ToString(), id);

@@ -31,6 +31,18 @@ TEST(Ref, EmptiesWithItsTargetEvenWhenTheSlotIsUsedAgain) {
     EXPECT_THROW(ref->Bump(), EmptyRefError);
 }
 
+TEST(Object, CountsTheLivingAlsoOnceASlotIsUsedAgain) {
+    const std::size_t before = Object::liveCount();
+    auto first = std::make_unique<Counter>();
+    {
+        const Counter second;
+        EXPECT_EQ(Object::liveCount(), before + 2);
+    }
+    first.reset();
+    const Counter third;
+    EXPECT_EQ(Object::liveCount(), before + 1);
+}
+
 TEST(Delegate, IsEqualByOwnerAndFunction) {
     using Handler = Delegate<int>;
     Counter a, b;

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -49,6 +51,22 @@ TEST(Files, WritesReadsListsAndDeletes) {
     Files::Delete(folder);
     Files::Delete(folder);
     EXPECT_THAT([&] { Files::Read(folder / "b"); }, ThrowsMessage<FileError>(HasSubstr("not/there/yet/b")));
+}
+
+TEST(Files, ADraftLeftByAProcessThatIsGoneIsClearedAway) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+
+    const Files::Path folder = Files::dataFolder();
+    const auto draft = [&](pid_t writer) { return folder / fmt::format("preferences.json.{}.tmp", writer); };
+    // As a killed process leaves them, before this one has written there.
+    Files::CreateFolder(folder);
+    for (const Files::Path& left : {draft(gone), draft(getppid()), folder / "notes.tmp", folder / "a.b.tmp"})
+        std::ofstream(left) << "{";
+    Files::Write(folder / "preferences.json", "{}");
+    EXPECT_THAT(Files::List(folder),
+                ElementsAre(folder / "a.b.tmp", folder / "notes.tmp", folder / "preferences.json", draft(getppid())));
 }
 
 TEST(Files, FoldersComeFromTheHomeOrFromXdg) {
@@ -100,6 +118,28 @@ TEST(Preferences, ADamagedFileIsSetAsideWithAWarning) {
         Preferences::SetInt("level", 4);
         Preferences::Save();
         EXPECT_EQ(IntAfterRestart("level"), 4);
+    }
+}
+
+TEST(Preferences, ADamagedFileKeepsTheValuesThatCameWholeBeforeTheDamage) {
+    using namespace std::literals;
+    const std::pair<std::string_view, int> cases[] = {
+        {"{\n  \"a\": 1,\n  \"b\": 2,\n  \"level\": 12"sv, 2},
+        {"{\"a\": 1, \"list\": [1, {\"level\": 9}], \"b\": 2, \"level\": \"x"sv, 2},
+        {"{\"a\": 1, \"b\": 2} garbage"sv, 2},
+        {"{\"a\": 1, \"b\": 2, \"level\": 12 \xff"sv, 2},
+    };
+    for (const auto& [damaged, kept] : cases) {
+        Testing::LogCapture log;
+        Files::Write(Preferences::file(), damaged);
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("a"), 1) << damaged;
+        EXPECT_EQ(Preferences::GetInt("b"), 2) << damaged;
+        EXPECT_FALSE(Preferences::HasKey("level")) << damaged;
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(fmt::format("{} of its values kept", kept))));
+        EXPECT_EQ(Files::Read(Preferences::file().string() + ".damaged"), damaged);
+        // What was kept is on the disk at once, should the game be ended before it saves again.
+        EXPECT_EQ(IntAfterRestart("b"), 2);
     }
 }
 

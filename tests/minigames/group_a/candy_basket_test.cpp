@@ -18,14 +18,6 @@ protected:
         ASSERT_LT(WaitUntil([] { return Game().isPaying && !All<BallonScript>().empty(); }, 15), 15);
     }
 
-    /// When the scene began, by the runner's own clock.
-    float SceneStart() const {
-        std::istringstream lines(transcript());
-        for (std::string line; std::getline(lines, line);)
-            if (line.ends_with("scene MiniGame14")) return std::stof(line);
-        throw std::logic_error("the scene never began");
-    }
-
     static std::vector<int> Weights() {
         std::vector<int> weights;
         for (const Prob& prob : Game().probs) weights.push_back(prob.procent);

@@ -63,6 +63,12 @@ TEST_F(WalkingBerries, FourDifferentBerriesAreWishedForOneToThreeOfEach) {
     }
 }
 
+TEST_F(WalkingBerries, AWishTappedIsKnownToItsList) {
+    Start("MiniGame16");
+    for (const auto& wish : All<BttnController>()) Tap(wish->mainButton);
+    EXPECT_EQ(Count("has no sticker"), 0);
+}
+
 TEST_F(WalkingBerries, AWantedBerryIsCountedOnArrivalAndEatenAtTheBite) {
     Start("MiniGame16");
     const Ref<ObjectController> berry = Next([](int id) { return Wanted(id) > 0; });
@@ -167,11 +173,17 @@ TEST_F(WalkingBerries, TwentyRoundsOfTheLaneWithRapidTappingLeaveNoGaps) {
     float firstX = first->position().x;
     while (recycled < 20) {
         // Everything that would not end the game, as fast as it comes.
-        for (const auto& object : InSight([](int id) { return Wanted(id) == 0; })) Tap(object);
+        // A tap takes frames, in which one of them may have been thrown away and gone.
+        for (const auto& object : InSight([](int id) { return Wanted(id) == 0; }))
+            if (object) Tap(object);
         Wait(0.3f);
         std::vector<float> row;
         for (const auto& background : lane->backgroundTemplate) row.push_back(background->position().x);
         for (std::size_t i = 1; i < row.size(); ++i) ASSERT_FLOAT_EQ(row[i] - row[i - 1], lane->offsetX);
+        // The view, 4 ahead of him and at most 11.1 to each side, stays on the lane, whatever he holds.
+        const float walker = Walker()->node().position().x;
+        ASSERT_LE(row.front() - lane->offsetX / 2, walker + 4 - 11.1f);
+        ASSERT_GE(row.back() + lane->offsetX / 2, walker + 4 + 11.1f);
         if (lane->backgroundTemplate.front()->position().x != firstX) {
             firstX = lane->backgroundTemplate.front()->position().x;
             ++recycled;
@@ -189,7 +201,8 @@ TEST_F(WalkingBerries, TwentyRoundsOfTheLaneWithRapidTappingLeaveNoGaps) {
     EXPECT_LE(All<ObjectController>().size(), spawnPoints.size() + 8) << "what was thrown or eaten is gone";
 
     std::set<int> seen;
-    for (const auto& point : spawnPoints) seen.insert(point->objectController->shortInfo.id);
+    for (const auto& point : spawnPoints)
+        if (point->objectController) seen.insert(point->objectController->shortInfo.id); // one may be in his hand
     EXPECT_EQ(seen, kinds);
 }
 }

@@ -55,7 +55,9 @@ void PersonageController::OnUpdate() {
 }
 
 void PersonageController::OnTriggerEnter(Engine::Collider& other) {
-    if (other.node().tag == "StopPoint") OnReSpawnBg();
+    if (other.node().tag != "StopPoint" || lastStopPoint.get() == &other.node()) return;
+    lastStopPoint = Ref<Node>(other.node());
+    OnReSpawnBg();
 }
 
 void PersonageController::Move() {

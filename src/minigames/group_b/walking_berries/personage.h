@@ -63,6 +63,9 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnTriggerEnter(Engine::Collider& other) override;
+
+    /// What he holds reports to him too, so one stop point could send round the stretch that he stands on.
+    Ref<Node> lastStopPoint;
 };
 
 }

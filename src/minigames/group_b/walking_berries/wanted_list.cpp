@@ -9,6 +9,7 @@ using Engine::RectTransform;
 void BttnController::Init(const Berry& berry, int count) {
     shortInfo = berry;
     objectsName = ObjectsName(berry.id);
+    stickersName = StickersName(berry.id); // The list finds its buttons by it.
     ico->sprite = berry.ico;
     counter = count;
     textCount->text = fmt::format("{}", counter);
