@@ -149,17 +149,23 @@ TEST_F(GuestsTreats, WalksTakeTwoSecondsInAndThreeOutAndTheHintComesAfterFive) {
 
 TEST_F(GuestsTreats, TheCountShowsUpWithTheTreatInItsCloudAndNotBefore) {
     Start("MiniGame3");
-    const auto guest = Wishing();
-    const Pelkor::DesireController& wish = *guest->desireController;
-    const auto offPoint = [&] { return glm::distance(Vec2(wish.filed->position()), Vec2(wish.target->position())); };
-    int frames = 0;
-    for (; !wish.treatRender->isEnabled() && frames < 180; ++frames) {
-        EXPECT_GT(offPoint(), 1) << "the count hangs in the air before its cloud, frame " << frames;
-        Wait(1 / 60.f);
+    for (int visit = 0; visit < 2; ++visit) {
+        const auto guest = Wishing();
+        const Pelkor::DesireController& wish = *guest->desireController;
+        const auto offPoint = [&] {
+            return glm::distance(Vec2(wish.filed->position()), Vec2(wish.target->position()));
+        };
+        int frames = 0;
+        for (; !wish.treatRender->isEnabled() && frames < 180; ++frames) {
+            EXPECT_GT(offPoint(), 1) << "guest " << visit << ": the count hangs in the air, frame " << frames;
+            Wait(1 / 60.f);
+        }
+        EXPECT_GT(frames, 0) << "guest " << visit << ": the cloud takes a while to come";
+        ASSERT_TRUE(wish.treatRender->isEnabled());
+        EXPECT_LT(offPoint(), 0.01f);
+        while (guest->isWishing()) ServeWish(guest);
+        WaitUntil([&] { return !guest->node().isActive(); }, 5);
     }
-    EXPECT_GT(frames, 0) << "the cloud takes a while to come";
-    ASSERT_TRUE(wish.treatRender->isEnabled());
-    EXPECT_LT(offPoint(), 0.01f);
 }
 
 TEST_F(GuestsTreats, ATreatTappedBeforeAnyWishSettlesBackAndServesLater) {
