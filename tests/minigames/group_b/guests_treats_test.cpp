@@ -147,25 +147,28 @@ TEST_F(GuestsTreats, WalksTakeTwoSecondsInAndThreeOutAndTheHintComesAfterFive) {
     EXPECT_NEAR(steps[2] - steps[1], 3, 0.05f);
 }
 
-TEST_F(GuestsTreats, TheCountShowsUpWithTheTreatInItsCloudAndNotBefore) {
+TEST_F(GuestsTreats, TheCountShowsUpWithItsCloudAndNotBefore) {
     Start("MiniGame3");
-    for (int visit = 0; visit < 2; ++visit) {
-        const auto guest = Wishing();
-        const Pelkor::DesireController& wish = *guest->desireController;
-        const auto offPoint = [&] {
-            return glm::distance(Vec2(wish.filed->position()), Vec2(wish.target->position()));
-        };
-        int frames = 0;
-        for (; !wish.treatRender->isEnabled() && frames < 180; ++frames) {
-            EXPECT_GT(offPoint(), 1) << "guest " << visit << ": the count hangs in the air, frame " << frames;
-            Wait(1 / 60.f);
+    const auto guest = Wishing();
+    ASSERT_GE(guest->desireList.size(), 2u);
+    const Pelkor::DesireController& wish = *guest->desireController;
+    const Ref<Node> body = wish.cloud->node().Find("Body");
+    const auto offPoint = [&] { return glm::distance(Vec2(wish.filed->position()), Vec2(wish.target->position())); };
+
+    // Served at once, the first wish gives way to the next while the cloud is still growing.
+    guest->desireList.front().count = 1;
+    guest->desireController->UpdateCount(1);
+    Tap(OnTable(Wanted(guest)));
+    int frames = 0;
+    for (; frames < 240 && (guest->currentIndexDesire == 0 || body->localScale().x < 1); ++frames) {
+        if (body->localScale().x < 1) {
+            EXPECT_GT(offPoint(), 1) << "the count hangs in the air, frame " << frames;
         }
-        EXPECT_GT(frames, 0) << "guest " << visit << ": the cloud takes a while to come";
-        ASSERT_TRUE(wish.treatRender->isEnabled());
-        EXPECT_LT(offPoint(), 0.01f);
-        while (guest->isWishing()) ServeWish(guest);
-        WaitUntil([&] { return !guest->node().isActive(); }, 5);
+        Wait(1 / 60.f);
     }
+    ASSERT_EQ(guest->currentIndexDesire, 1);
+    WaitUntil([&] { return wish.treatRender->isEnabled(); }, 1);
+    EXPECT_LT(offPoint(), 0.01f);
 }
 
 TEST_F(GuestsTreats, ATreatTappedBeforeAnyWishSettlesBackAndServesLater) {
