@@ -3,6 +3,7 @@
 #include "audio/audio_controller.h"
 
 #include <ranges>
+#include <utility>
 
 namespace Project::Shared::CloudPrompt {
 
@@ -13,8 +14,11 @@ void AniCloudPromptVisibility::OnCreate() {
 }
 
 void AniCloudPromptVisibility::ShowCloud(Action callback) {
+    // While it is still growing it is not yet shown: what is to go in it waits until it is.
+    if (_visible && _growing) return _waiting.push_back(std::move(callback));
     if (_visible) return Announce(true, callback);
     BeginChange(true);
+    _growing = true;
 
     scaling = Tween::Sequence().SetTarget(*this);
     for (const Ref<Node>& part : std::views::reverse(cloudParts))
@@ -39,6 +43,8 @@ void AniCloudPromptVisibility::HideCloud(bool fast, Action callback) {
 
 void AniCloudPromptVisibility::BeginChange(bool visible) {
     _visible = visible;
+    _growing = false;
+    _waiting.clear();
     if (_animator) _animator->SetEnabled(visible);
     scaling.Kill();
 }
@@ -53,7 +59,12 @@ void AniCloudPromptVisibility::Announce(bool visible, const Action& callback) {
 }
 
 void AniCloudPromptVisibility::AnnounceAfter(float seconds, bool visible, Action callback) {
-    Tween::DelayedCall(seconds, Clock::Real, this, [this, visible, callback] { Announce(visible, callback); });
+    Tween::DelayedCall(seconds, Clock::Real, this, [this, visible, callback] {
+        if (visible) _growing = false;
+        Announce(visible, callback);
+        if (visible)
+            for (const Action& waiting : std::exchange(_waiting, {})) Announce(true, waiting);
+    });
 }
 
 void AniCloudPromptVisibility::Describe(Engine::Fields& field) {

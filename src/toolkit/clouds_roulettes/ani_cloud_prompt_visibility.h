@@ -3,6 +3,8 @@
 #include "engine/animator/animator.h"
 #include "engine/prelude.h"
 
+#include <vector>
+
 namespace Project::Shared::CloudPrompt {
 
 /// A character's thought: bubbles pop up one after another, and then the cloud. It starts hidden.
@@ -22,7 +24,7 @@ public:
     /// Whether it is shown or being shown.
     bool isVisible() const { return _visible; }
 
-    /// One that is visible already calls back at once.
+    /// One that is visible already calls back at once; one still growing, when it has grown.
     void ShowCloud(Action callback = {});
     /// One that is hidden already never calls back.
     void HideCloud(bool fast = false, Action callback = {});
@@ -40,6 +42,10 @@ private:
 
     Ref<Engine::Animator> _animator;
     bool _visible = false;
+    /// Shown, but not yet at its full size.
+    bool _growing = false;
+    /// Calls for a show that came while it was growing.
+    std::vector<Action> _waiting;
     Tween scaling;
 };
 

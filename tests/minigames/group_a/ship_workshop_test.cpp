@@ -101,6 +101,21 @@ TEST_F(ShipWorkshop, FourteenPapersBigFirstAndAStripThatDimsWhileAPartIsMade) {
     EXPECT_FALSE(dimmer->isActive());
 }
 
+TEST_F(ShipWorkshop, EveryPictureInTheCloudsIsCentredOnItsPlaceInTheRoulette) {
+    Start("MiniGame13");
+    for (const char* cloud : {"Pimlo Cloud", "Tavik Cloud"}) {
+        auto& items = NodeAt(cloud)->Get<SwipingRoulette13>()->RouletteItems();
+        WaitUntil([&] { return !items.empty(); }, 5);
+        ASSERT_EQ(items.size(), 14u) << cloud;
+        for (const auto& item : items) {
+            const Vec2 drawn = item->GetSpriteRenderer()->bounds().center();
+            const Vec2 place = item->GetTransform()->position();
+            EXPECT_NEAR(drawn.y, place.y, 0.01f) << cloud << ": " << item->GetTransform()->name;
+            EXPECT_NEAR(drawn.x, place.x, 0.01f) << cloud << ": " << item->GetTransform()->name;
+        }
+    }
+}
+
 TEST_F(ShipWorkshop, ABigShipTakesFourPartsAndRingsThreeBellsWhileWrongPapersAreThrownAway) {
     StartWith({ItemSize::Big,
                ItemColor::Ultramarine,

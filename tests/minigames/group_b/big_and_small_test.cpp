@@ -5,6 +5,7 @@
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
 #include "support/game/game_test.h"
+#include "toolkit/characters/stride.h"
 
 using namespace Pelkor::MiniGame4;
 
@@ -144,6 +145,23 @@ TEST_F(BigAndSmall, AOneGuestSmallListStillFinishesAndEveryGuestFacesTheWayHeWal
             EXPECT_EQ(guest->node().localScale().x > 0, guest->node().position().x > 0) << turn;
     }
     WaitUntil([] { return The<UIPanel>()->isShown(); }, 8);
+}
+
+TEST_F(BigAndSmall, BigAndSmallFeetKeepTheirPlacesOnTheGroundAsTheGuestsWalkIn) {
+    Start("MiniGame4");
+    Wait(1);
+    const auto guests = All<PersonageController>();
+    ASSERT_EQ(guests.size(), 2u);
+    std::vector<float> before;
+    for (const auto& guest : guests) before.push_back(guest->node().position().x);
+    Wait(0.5f);
+    for (std::size_t i = 0; i < guests.size(); ++i) {
+        const auto& guest = guests[i];
+        const float ground = std::abs(guest->node().position().x - before[i]) / 0.5f;
+        const float steps = guest->animator->skeleton->state().current(0)->timeScale *
+                            Orbek::Characters::walkFootSpeed * std::abs(guest->node().scale().x);
+        EXPECT_NEAR(steps, ground, 0.05f) << Engine::EnumName(guest->personage) << " slides";
+    }
 }
 
 TEST_F(BigAndSmall, LeavingWhileTheGuestsWalkSilencesTheirLoops) {

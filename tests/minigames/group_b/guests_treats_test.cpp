@@ -147,6 +147,30 @@ TEST_F(GuestsTreats, WalksTakeTwoSecondsInAndThreeOutAndTheHintComesAfterFive) {
     EXPECT_NEAR(steps[2] - steps[1], 3, 0.05f);
 }
 
+TEST_F(GuestsTreats, TheCountShowsUpWithItsCloudAndNotBefore) {
+    Start("MiniGame3");
+    const auto guest = Wishing();
+    ASSERT_GE(guest->desireList.size(), 2u);
+    const Pelkor::DesireController& wish = *guest->desireController;
+    const Ref<Node> body = wish.cloud->node().Find("Body");
+    const auto offPoint = [&] { return glm::distance(Vec2(wish.filed->position()), Vec2(wish.target->position())); };
+
+    // Served at once, the first wish gives way to the next while the cloud is still growing.
+    guest->desireList.front().count = 1;
+    guest->desireController->UpdateCount(1);
+    Tap(OnTable(Wanted(guest)));
+    int frames = 0;
+    for (; frames < 240 && (guest->currentIndexDesire == 0 || body->localScale().x < 1); ++frames) {
+        if (body->localScale().x < 1) {
+            EXPECT_GT(offPoint(), 1) << "the count hangs in the air, frame " << frames;
+        }
+        Wait(1 / 60.f);
+    }
+    ASSERT_EQ(guest->currentIndexDesire, 1);
+    WaitUntil([&] { return wish.treatRender->isEnabled(); }, 1);
+    EXPECT_LT(offPoint(), 0.01f);
+}
+
 TEST_F(GuestsTreats, ATreatTappedBeforeAnyWishSettlesBackAndServesLater) {
     Start("MiniGame3");
     const auto pie = OnTable(TreatsName::Treat_1);

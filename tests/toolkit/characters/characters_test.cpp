@@ -1,5 +1,6 @@
 #include "support/toolkit_story_test.h"
 #include "toolkit/characters/family_models.h"
+#include "toolkit/characters/stride.h"
 #include "toolkit/common/q_virtual.h"
 
 using namespace Orbek::Characters;
@@ -65,6 +66,23 @@ TEST_F(FamilyCharacters, AWalkTakesHalfASecondAUnitAndEndsInIdling) {
     Run(4);
     EXPECT_THAT(pimlo->node().position(), IsNear(Vec2(3, 6), 0.05f));
     EXPECT_EQ(Playing(0), "Walk");
+}
+
+TEST_F(FamilyCharacters, AStridesPaceKeepsTheFeetInPlaceWhateverTheSizeAndSpeed) {
+    const struct {
+        Vec3 scale;
+        float ground, foot, pace;
+    } cases[] = {
+        {Vec3(1), 2, walkFootSpeed, 1},        {Vec3(1), 6.25f, runFootSpeed, 1},
+        {Vec3(0.5f), 2, walkFootSpeed, 2},     {Vec3(-2, 2, 1), 2, walkFootSpeed, 0.5f},
+        {Vec3(1.15f), 2.3f, walkFootSpeed, 1}, {Vec3(1), 40, walkFootSpeed, 3},
+        {Vec3(1), 0, walkFootSpeed, 1},        {Vec3(0), 2, walkFootSpeed, 1},
+    };
+    for (const auto& each : cases) {
+        pear->SetLocalScale(each.scale);
+        EXPECT_FLOAT_EQ(StridePace(each.ground, each.foot, *pear), each.pace)
+            << "scale " << each.scale.x << ", " << each.ground << " units a second";
+    }
 }
 
 TEST_F(FamilyCharacters, TheyFaceTheWayTheyGo) {

@@ -72,6 +72,27 @@ TEST_F(Clouds, TheTrailComesFirstAndGoesLast) {
     EXPECT_THAT(sounds, ElementsAre("idea"));
 }
 
+TEST_F(Clouds, AShowAskedForWhileItGrowsIsAnsweredOnceItHasGrown) {
+    const auto cloud = Place<AniCloudPromptVisibility>();
+    cloud->ShowCloud(Note("open"));
+    Run(0.2f);
+    cloud->ShowCloud(Note("next"));
+    EXPECT_THAT(story, testing::IsEmpty()) << "what goes in it would show before the cloud";
+    EXPECT_NEAR(TimeToNext(), 0.85f, twoFrames);
+    EXPECT_THAT(Scales(), Each(1));
+    EXPECT_THAT(story, ElementsAre("open", "shown", "next", "shown"));
+
+    // Hidden before it has grown, it owes the later call nothing.
+    cloud->HideCloud(true);
+    story.clear();
+    cloud->ShowCloud();
+    Run(0.2f);
+    cloud->ShowCloud(Note("dropped"));
+    cloud->HideCloud(true);
+    Run(2);
+    EXPECT_THAT(story, testing::Not(testing::Contains("dropped")));
+}
+
 TEST_F(Clouds, TheLatestChangeDecidesWhatIsSeen) {
     ChangeItsMind(Place<AniCloudPromptVisibility>());
     ChangeItsMind(PlaceWobbling());

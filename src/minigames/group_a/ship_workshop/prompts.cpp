@@ -48,13 +48,18 @@ void SwipingRoulette13::MakeCell(const std::string& name, const Leaf& leaf, cons
     const Ref<Node> cell = Node::Create(name, _itemsHolder);
     cell->SetLocalScale(1.f);
     cell->SetLocalPosition(Vec3(0));
-    const Ref<Engine::SpriteRenderer> renderer = cell->Add<Engine::SpriteRenderer>();
+    // A flag's pivot is the foot of its pole, where it stands on a hull; in the cloud's window the picture is centred,
+    // or the flag would stand above the window and only its pole would show.
+    const Ref<Node> holder = Node::Create("Picture", cell);
+    const Ref<Engine::SpriteRenderer> renderer = holder->Add<Engine::SpriteRenderer>();
     renderer->sprite = picture;
+    if (picture) holder->SetLocalPosition(Vec3(-picture->bounds().center(), 0));
     renderer->sortingLayer = FlagsSortingLayerName;
     renderer->sortingOrder = FlagsSortingOrder;
     renderer->masking = Engine::Masking::Inside;
     renderer->SetEnabled(false);
     const Ref<RouletteItem13> item = cell->Add<RouletteItem13>();
+    item->ShowOn(renderer);
     item->TargetSize = leaf.Size();
     item->TargetColor = leaf.Color();
     RouletteItems().push_back(item);

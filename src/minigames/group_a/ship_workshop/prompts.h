@@ -21,6 +21,9 @@ public:
     ItemSize TargetSize = ItemSize::None;
     ItemColor TargetColor = ItemColor::None;
 
+    /// The picture, when it is drawn by a child rather than by this node.
+    void ShowOn(const Ref<Engine::SpriteRenderer>& picture) { _itemSpriteRenderer = picture; }
+
     void Describe(Engine::Fields& field) override;
 };
 

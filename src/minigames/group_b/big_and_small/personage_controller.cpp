@@ -2,6 +2,7 @@
 
 #include "audio/audio_controller.h"
 #include "minigames/group_b/big_and_small/mini_game4_controller.h"
+#include "toolkit/characters/stride.h"
 
 namespace Pelkor::MiniGame4 {
 
@@ -41,9 +42,10 @@ void PersonageController::Move(Vec3 spawn, Vec3 target) {
     node().SetPosition(spawn);
     spawnPosition = spawn;
     Face(target.x);
+    const float ground = std::abs(target.x - spawn.x) / walkSeconds;
     Tween::MoveX(node(), target.x, walkSeconds)
         .SetEase(Ease::Linear)
-        .OnStart(this, [this] { Walking(true); })
+        .OnStart(this, [this, ground] { Walking(true, ground); })
         .OnComplete(this, [this] {
             Walking(false);
             OnMovedOnScene();
@@ -53,11 +55,12 @@ void PersonageController::Move(Vec3 spawn, Vec3 target) {
 
 void PersonageController::MoveOutScene() {
     Face(spawnPosition.x);
+    const float ground = std::abs(spawnPosition.x - node().position().x) / walkSeconds;
     Tween::MoveX(node(), spawnPosition.x, walkSeconds)
         .SetEase(Ease::Linear)
         .OnStart(this,
-                 [this] {
-                     Walking(true);
+                 [this, ground] {
+                     Walking(true, ground);
                      OnMovedOutScene();
                  })
         .OnComplete(this, [this] {
@@ -77,9 +80,12 @@ void PersonageController::CheckThing(Sizes thingSize, NamesThing name, const Rec
     if (callback) callback(wanted ? handPoint : nullptr, handRender);
 }
 
-void PersonageController::Walking(bool on) {
+void PersonageController::Walking(bool on, float groundSpeed) {
     Footsteps(on);
     animator->SetAnimation(0, on ? AnimationNames::Walk : AnimationNames::Idle);
+    // A walk of three seconds whatever the guest's size: the steps keep pace with the ground, or the feet would slide.
+    const auto entry = on && animator->skeleton ? animator->skeleton->state().current(0) : nullptr;
+    if (entry) entry->timeScale = Orbek::Characters::StridePace(groundSpeed, Orbek::Characters::walkFootSpeed, node());
 }
 
 void PersonageController::Footsteps(bool on) const {

@@ -58,7 +58,7 @@ private:
     /// Looks the way he is about to walk, whatever way he looked before.
     void Face(float targetX);
     /// Sets off, with his steps heard, or stops and stands.
-    void Walking(bool on);
+    void Walking(bool on, float groundSpeed = 0);
 };
 
 }

@@ -25,9 +25,6 @@ void DesireController::OnEnable() {
 }
 
 void DesireController::Show(const ShortInfoTreatinListTreat& wish) {
-    // The marker's canvas lies over the main camera's view, where the target's point on the screen is its own.
-    filed->SetPosition(Vec3(Vec2(target->position()), filed->position().z));
-
     TreatID = wish.id;
     if (const Treat* found = PersistableSO::Instance->TreatDatabase->GetTreat(wish.id)) treat = *found;
     treatRender->sprite = treat.ico;
@@ -38,6 +35,9 @@ void DesireController::Show(const ShortInfoTreatinListTreat& wish) {
 
 void DesireController::ShowTreat() {
     treatRender->SetEnabled(true);
+    // The count comes with the treat: on its own, before the cloud, it would hang in the air.
+    // The marker's canvas lies over the main camera's view, where the target's point on the screen is its own.
+    filed->SetPosition(Vec3(Vec2(target->position()), filed->position().z));
 }
 
 void DesireController::UpdateCount(int value) {
