@@ -8,6 +8,7 @@ game_packages=(
     librsvg2-dev libcairo2-dev libpng-dev libyaml-cpp-dev fonts-sil-andika
 )
 test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
+benchmark_packages=(xvfb python3)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
