@@ -12,6 +12,7 @@
 #include "framework/scenes/scene_loader_base.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <random>
 
@@ -53,6 +54,9 @@ void RunUntilQuit(Window& window, std::string firstScene) {
 }
 
 void Play(const App::Options& options, const std::string& firstScene) {
+    // Decoded pictures and the GPU's copies of them are megabytes each and mostly short-lived. Past the first such
+    // free, glibc would keep them on its heap, which seldom shrinks; this way each goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Application::QuitOnSignals();
     Device::UseHost();
     if (options.home.empty()) Files::UseUserFolders();
