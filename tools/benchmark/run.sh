@@ -46,6 +46,8 @@ start() {
               else printf "| %s | %.2f | %d | %d |\n", name, best, rss, cpu }'
 }
 
+echo "$(date -u '+%F %H:%M UTC'); $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
 echo "| Scene | Logic, ms (p99) | Load, ms | Draw calls | Textures, MB | Times real time |"
 echo "|---|---|---|---|---|---|"
 row "1,000 sprites, 20 skeletons" $bin/pimlo-crowd
@@ -64,3 +66,5 @@ start "The game, from a cold start" $bin/pimlo
 for scene in $scenes; do
     start "$scene" $bin/pimlo --scene "$scene"
 done
+echo
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
