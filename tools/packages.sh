@@ -10,6 +10,7 @@ game_packages=(
 test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
 # For tools/contact_sheet.sh.
 tool_packages=(imagemagick)
+benchmark_packages=(xvfb python3)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

@@ -9,6 +9,10 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/world.h"
 #include "engine/sound/sound_output.h"
+#include "framework/scenes/scene_loader_base.h"
+
+#include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <random>
 
@@ -23,7 +27,14 @@ struct EventRouter {
     void operator()(const auto& input) const { InputFeed::Push(input); }
 };
 
-void RunUntilQuit(Window& window) {
+/// Sends the start's first transition to `scene` in place of the selection screen, as soon as it begins.
+void RedirectFirstScene(std::string& scene) {
+    if (scene.empty() || !Zelk::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
+    Zelk::SceneManagement::SceneLoaderBase::SetTargetScene(scene);
+    scene.clear();
+}
+
+void RunUntilQuit(Window& window, std::string firstScene) {
     FramePacer pacer;
     DrawList frame;
     while (!Application::quitRequested()) {
@@ -33,22 +44,31 @@ void RunUntilQuit(Window& window) {
             window.WaitForEvents(0.25f); // Short enough to notice a signal.
             continue;
         }
-        for (int i = 0; i < ticks; ++i) FrameLoop::Step();
+        for (int i = 0; i < ticks; ++i) {
+            FrameLoop::Step();
+            RedirectFirstScene(firstScene);
+        }
         BuildFrame(frame);
         window.Present(frame);
     }
 }
 
-void Play(const App::Options& options) {
+void Play(const App::Options& options, const std::string& firstScene) {
+    // Decoded pictures and the GPU's copies of them are megabytes each and mostly short-lived. Past the first such
+    // free, glibc would keep them on its heap, which seldom shrinks; this way each goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Application::QuitOnSignals();
     Device::UseHost();
     if (options.home.empty()) Files::UseUserFolders();
     App::Prepare(options, std::random_device{}());
 
+    if (!firstScene.empty() && !World::CanLoad(firstScene))
+        throw std::runtime_error(fmt::format("there is no scene \"{}\"", firstScene));
+
     Window window({.title = "Pimlo", .size = options.size, .fullscreen = options.fullscreen});
     SoundOutput::OpenDevice();
     World::Start();
-    RunUntilQuit(window);
+    RunUntilQuit(window, firstScene);
     App::Finish();
     SoundOutput::Close();
 }
@@ -57,11 +77,18 @@ void Play(const App::Options& options) {
 
 int main(int argc, char** argv) {
     App::Options options;
-    if (const auto exitCode = App::ParseOptions(argc, argv, "Pimlo: games for children of three to six.", options))
+    std::string firstScene;
+    const auto addOwnOptions = [&](CLI::App& parser) {
+        parser
+            .add_option("--scene", firstScene, "Start in this scene, such as MiniGame11, not on the selection screen")
+            ->type_name("NAME");
+    };
+    if (const auto exitCode =
+            App::ParseOptions(argc, argv, "Pimlo: games for children of three to six.", options, addOwnOptions))
         return *exitCode;
 
     try {
-        Play(options);
+        Play(options, firstScene);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "pimlo: {}\n", error.what());

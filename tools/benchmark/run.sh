@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Prints what the engine and each game cost, as a table. Run it on a quiet machine, after ./play.sh or ./test.sh.
+# Prints what the engine and each game cost, as tables. Run it on a quiet machine, after ./play.sh or ./test.sh.
+#
+#   tools/benchmark/run.sh [MEASURE_WINDOW]
+#
+# MEASURE_WINDOW (or the variable of that name) is a script that starts a command on a fresh 1280x720 Xvfb with
+# software OpenGL and prints `first_frame_s=… peak_rss_mb=… cpu_pct=…`; without one, only the stats table is printed.
+# Each start is measured RUNS times (3), and the fastest is kept, as the one least disturbed by other work.
+# Each is given SETTLE seconds (5) after its first picture before the 5 s in which its CPU is counted, so that the
+# peak memory covers the first ten seconds or so.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cmake --build --preset release --target pimlo-drive pimlo-crowd >/dev/null
+measure=${1:-${MEASURE_WINDOW:-}}
+runs=${RUNS:-3}
+[ -z "$measure" ] || [ -x "$measure" ] || { echo "run.sh: $measure is not a program" >&2; exit 2; }
+
+source tools/packages.sh
+[ -z "$measure" ] || install_packages "${benchmark_packages[@]}"
+cmake --build --preset release --target pimlo pimlo-drive pimlo-crowd pimlo-bare-window >/dev/null
 bin=build/release/bin
+scenes=$(find content/minigames -name '*.scene.yaml' -printf '%f\n' | cut -d. -f1 | sort -V)
 
 # row NAME COMMAND...: runs a command that ends in a stats line.
 row() {
@@ -14,11 +29,42 @@ row() {
         printf "| %s | %s | %s | %s | %s | %.0f |\n", name, $5, $7, $9, $11, $3 / 60 / (now - start) }'
 }
 
+# start NAME COMMAND...: the fastest of the runs of measure-window, as a table row.
+start() {
+    local name=$1 run
+    shift
+    for ((run = 0; run < runs; ++run)); do
+        local home
+        home=$(mktemp -d) # A cold start: no progress, no settings.
+        XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache SETTLE=${SETTLE:-5} "$measure" "$@" ||
+            echo "first_frame_s=failed"
+        rm -rf "$home"
+    done | awk -F '[ =]' -v name="$name" '
+        $2 == "failed" { failed = 1 }
+        $1 == "first_frame_s" && (best == "" || $2 < best) { best = $2; rss = $4; cpu = $6 }
+        END { if (failed || best == "") printf "| %s | failed | | |\n", name
+              else printf "| %s | %.2f | %d | %d |\n", name, best, rss, cpu }'
+}
+
+echo "$(date -u '+%F %H:%M UTC'); $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
 echo "| Scene | Logic, ms (p99) | Load, ms | Draw calls | Textures, MB | Times real time |"
 echo "|---|---|---|---|---|---|"
 row "1,000 sprites, 20 skeletons" $bin/pimlo-crowd
-for scene in $(find content/minigames -name '*.scene.yaml' -printf '%f\n' | cut -d. -f1 | sort -V); do
+for scene in $scenes; do
     row "$scene" $bin/pimlo-drive --scene "$scene" <<<$'play\nwait 18\nstats'
 done
 echo
 echo "Baked content: $(du -sm build/release/content | cut -f1) MB"
+[ -n "$measure" ] || exit 0
+
+echo
+echo "| Start, 1280x720, software OpenGL | First picture, s | Peak memory, MiB | CPU after, % of a core |"
+echo "|---|---|---|---|"
+start "A bare SDL window with one picture" $bin/pimlo-bare-window build/release/content/common/ui.0.png
+start "The game, from a cold start" $bin/pimlo
+for scene in $scenes; do
+    start "$scene" $bin/pimlo --scene "$scene"
+done
+echo
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

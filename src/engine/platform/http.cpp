@@ -1,10 +1,12 @@
 #include "engine/platform/http.h"
 
+#include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <limits>
@@ -13,19 +15,73 @@ namespace Engine {
 
 namespace {
 
+/// The library, loaded at the first request: most runs ask for nothing, and it and what it needs would add megabytes
+/// to every start. It is never unloaded.
+struct Curl {
+    static const Curl* Load() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            Log::Error("No network: {}", dlerror());
+            return nullptr;
+        }
+        static Curl curl;
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        find(curl.global_init, "curl_global_init");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_poll, "curl_multi_poll");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.slist_append, "curl_slist_append");
+        find(curl.slist_free_all, "curl_slist_free_all");
+        if (!complete) Log::Error("No network: the network library is too old");
+        return complete ? &curl : nullptr;
+    }
+
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
 /// Made at the first request: a run that asks for nothing never starts the library.
 struct Client {
-    Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    Client() : curl(Curl::Load()) {
+        if (!curl) return;
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
     }
 
     ~Client() {
         for (const auto& request : running) request->Abort();
-        curl_multi_cleanup(multi);
+        if (curl) curl->multi_cleanup(multi);
     }
 
-    CURLM* multi;
+    /// Null when the library could not be loaded: then every request fails as though offline.
+    const Curl* curl;
+    CURLM* multi = nullptr;
     std::vector<std::shared_ptr<HttpRequest>> running;
 };
 
@@ -39,32 +95,32 @@ std::chrono::milliseconds frameWait{0};
 struct HttpRequest::Transfer {
     Transfer(HttpRequest& request, const HttpOptions& options) {
         for (const auto& [name, value] : options.headers)
-            headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
+            headers = curl.slist_append(headers, fmt::format("{}: {}", name, value).c_str());
 
-        curl_easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // An abort must not wait for a name lookup.
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, ReceiveBody);
+        curl.easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl.easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // An abort must not wait for a name lookup.
+        curl.easy_setopt(easy, CURLOPT_PRIVATE, &request);
+        curl.easy_setopt(easy, CURLOPT_HEADERDATA, &request);
+        curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, ReceiveBody);
         if (!trustedCertificates.empty()) {
             curl_blob certificates{trustedCertificates.data(), trustedCertificates.size(), CURL_BLOB_COPY};
-            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
-            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+            curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+            curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
-        curl_multi_add_handle(multi, easy);
+        curl.multi_add_handle(multi, easy);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.slist_free_all(headers);
     }
 
     static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* request) {
@@ -77,15 +133,16 @@ struct HttpRequest::Transfer {
         return count;
     }
 
+    const Curl& curl = *client->curl;
     CURLM* multi = client->multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     curl_slist* headers = nullptr;
 };
 
 HttpRequest::HttpRequest(std::string url, const HttpOptions& options)
     : url_(std::move(url)), deadline(options.timeout > 0 ? Time::exact(Clock::Real) + options.timeout
                                                          : std::numeric_limits<double>::infinity()) {
-    if (Device::isOnline()) transfer = std::make_unique<Transfer>(*this, options);
+    if (Device::isOnline() && client->curl) transfer = std::make_unique<Transfer>(*this, options);
 }
 
 HttpRequest::~HttpRequest() = default;
@@ -114,7 +171,7 @@ void HttpRequest::TakeHeader(std::string_view line) {
         // After a redirect, only the last answer counts.
         headers.clear();
         long code = 0;
-        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &code);
+        transfer->curl.easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &code);
         status_ = int(code);
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         headers[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
@@ -142,13 +199,15 @@ void Http::Update() {
     if (!client || client->running.empty()) return;
     std::erase_if(client->running, [](const auto& request) { return request.use_count() == 1 && !request->OnDone; });
 
-    int count = 0;
-    if (frameWait.count() > 0) curl_multi_poll(client->multi, nullptr, 0, int(frameWait.count()), nullptr);
-    curl_multi_perform(client->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(client->multi, &count)) {
-        HttpRequest* request = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        request->End(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
+    if (const Curl* curl = client->curl) {
+        int count = 0;
+        if (frameWait.count() > 0) curl->multi_poll(client->multi, nullptr, 0, int(frameWait.count()), nullptr);
+        curl->multi_perform(client->multi, &count);
+        while (const CURLMsg* message = curl->multi_info_read(client->multi, &count)) {
+            HttpRequest* request = nullptr;
+            curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+            request->End(message->data.result == CURLE_OK ? "" : curl->easy_strerror(message->data.result));
+        }
     }
 
     // Over a copy, since a listener may start the next request.

@@ -6,6 +6,8 @@
 #include "framework/scenes/transition_handler.h"
 #include "framework/settings/zelk_settings.h"
 
+#include <ranges>
+
 namespace Zelk::SceneManagement {
 
 /// The only way the game changes scenes. One transition runs at a time; any other switch is refused meanwhile.

@@ -69,6 +69,10 @@ SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
     const bool needed = texture.hasReductions() && shrinkage > std::exp2(-sharpness);
     if (copy.texture && needed != copy.usesReductions) {
         copy.usesReductions = needed;
+        if (needed && !copy.hasReductions) {
+            AddReductions(renderer, copy.texture.get());
+            copy.hasReductions = true;
+        }
         UseReductions(renderer, copy.texture.get(), needed);
     }
     return copy.texture.get();
@@ -109,7 +113,9 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     }
     Premultiply(bitmap);
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel)));
-    if (texture.hasReductions()) AddReductions(renderer, copy.texture.get());
+    // The reductions are made when the texture is first drawn small, which many never are.
+    copy.hasReductions = copy.usesReductions;
+    if (copy.hasReductions) AddReductions(renderer, copy.texture.get());
 }
 
 }

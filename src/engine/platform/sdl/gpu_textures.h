@@ -39,6 +39,8 @@ private:
         Size size{0};
         int revision = -1;
         bool usesReductions = false;
+        /// Its mipmaps are made and up to date.
+        bool hasReductions = false;
     };
 
     Copy& UpToDate(const Texture& texture);
