@@ -17,6 +17,7 @@ using Engine::SkeletonAnimation;
 class Footing {
 public:
     struct Figure {
+        Ref<SkeletonAnimation> figure;
         std::string name;
         /// The worst slide of any one footfall, in the figure's own units (as drawn at its own size).
         float slide = 0;
@@ -70,6 +71,7 @@ public:
             for (const auto& sample : track.samples)
                 if (sample) lowest = std::min(lowest, sample->height);
             Figure& figure = figures[track.figure.get()];
+            figure.figure = track.figure;
             figure.name = track.figure ? track.figure->node().name : "gone";
             std::optional<Vec3> footfall;
             float planted = 0;
