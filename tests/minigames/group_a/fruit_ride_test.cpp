@@ -222,4 +222,17 @@ TEST_F(FruitRide, TheWalkersFeetKeepTheirPlacesOnTheGroundAsTheRideRolls) {
     EXPECT_EQ(watched, (std::set<std::string>{"Pimlo", "Tavik"}));
 }
 
+TEST_F(FruitRide, TavikHopsInAlongHisPathAtItsOwnPace) {
+    Start("MiniGame10");
+    const auto tavik = The<Characters::TavikModel>();
+    WaitUntil([&] { return tavik->IsEntering(); }, 2);
+    Wait(0.1f); // Set at the start of his path, which is quicker than the ride.
+    for (const auto& figure : Testing::Footing::Watch(*driver, 2)) {
+        if (figure.name != "Tavik") continue;
+        EXPECT_GT(figure.planted, 0.5f);
+        EXPECT_LT(figure.slide, 0.05f);
+    }
+    EXPECT_TRUE(tavik->IsEntering());
+}
+
 }
