@@ -21,13 +21,13 @@ public:
         std::string name;
         /// The worst slide of any one footfall, in the figure's own units (as drawn at its own size).
         float slide = 0;
-        /// How long its feet were planted in all, in seconds.
+        /// How long its foot that stood the longest was planted in all, in seconds.
         float planted = 0;
     };
 
-    /// Watches every figure that has a foot for `seconds` of play. `ground`, when given, is what the feet stand on;
-    /// otherwise the world's ground stays put.
-    static std::vector<Figure> Watch(Drive::Driver& driver, float seconds, const Ref<Node>& ground = {}) {
+    /// Watches every figure that has a foot for `seconds` of play, on ground that stays put in the world. A foot is
+    /// planted while it is at the lowest that it comes in its figure's own frame.
+    static std::vector<Figure> Watch(Drive::Driver& driver, float seconds) {
         struct Sample {
             float height;
             Vec3 onGround;
@@ -60,8 +60,7 @@ public:
                 }
                 const Vec3 world = track.foot.position();
                 const Vec3 local = track.figure->node().ToLocal(world);
-                const Vec3 there = ground ? ground->ToLocal(world) * ground->scale() : world;
-                track.samples.push_back(Sample{local.y, there, std::abs(track.figure->node().scale().x)});
+                track.samples.push_back(Sample{local.y, world, std::abs(track.figure->node().scale().x)});
             }
         }
         const float frame = seconds / static_cast<float>(std::max(frames, 1));
