@@ -4,6 +4,7 @@
 #include "minigames/group_a/fruit_ride/riders.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
 
 #include <set>
@@ -202,6 +203,36 @@ TEST_F(FruitRide, ATimeOutWhileTheNextRiderComesInLeavesTheServedCountAlone) {
     EXPECT_EQ(Basket(), nullptr);
     EXPECT_EQ(MicroGamesController::BonusStarsCount, 1);
     EXPECT_EQ(Rider()->GetCharacterName(), CharacterName::Pimlo);
+}
+
+}
+
+namespace {
+
+TEST_F(FruitRide, TheWalkersFeetKeepTheirPlacesOnTheGroundAsTheRideRolls) {
+    Start("MiniGame10");
+    Wait(5); // Tavik has come in, and Pimlo waits his turn behind, walking along.
+    std::set<std::string> watched;
+    for (const auto& figure : Testing::Footing::Watch(*driver, 3)) {
+        if (figure.name == "Wenna") continue; // She flies.
+        watched.insert(figure.name);
+        EXPECT_GT(figure.planted, 0.5f) << figure.name << " hardly touches the ground";
+        EXPECT_LT(figure.slide, 0.05f) << figure.name << "'s feet slide";
+    }
+    EXPECT_EQ(watched, (std::set<std::string>{"Pimlo", "Tavik"}));
+}
+
+TEST_F(FruitRide, TavikHopsInAlongHisPathAtItsOwnPace) {
+    Start("MiniGame10");
+    const auto tavik = The<Characters::TavikModel>();
+    WaitUntil([&] { return tavik->IsEntering(); }, 2);
+    Wait(0.1f); // Set at the start of his path, which is quicker than the ride.
+    for (const auto& figure : Testing::Footing::Watch(*driver, 2)) {
+        if (figure.name != "Tavik") continue;
+        EXPECT_GT(figure.planted, 0.5f);
+        EXPECT_LT(figure.slide, 0.05f);
+    }
+    EXPECT_TRUE(tavik->IsEntering());
 }
 
 }

@@ -6,6 +6,7 @@
 #include "minigames/group_a/glowworms/managers.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
 
 using namespace Project::Scripts::MiniGame6;
@@ -166,6 +167,19 @@ TEST_F(Glowworms, AFruitThatLandsAfterTheTimeOutCountsForNothing) {
     WaitUntil([&] { return glm::distance(fruit->node().position(), inTheBush) > 0.5f; }, 3);
     ExpectAllStill();
     EXPECT_TRUE(fruit->node().isActiveInHierarchy());
+}
+
+}
+
+namespace {
+
+TEST_F(Glowworms, PimlosFeetKeepTheirPlacesAsHePushesTheCartToTheClearing) {
+    Start("MiniGame6");
+    Wait(2); // He has set off.
+    const auto feet = Testing::Footing::Watch(*driver, 3);
+    ASSERT_EQ(feet.size(), 1u);
+    EXPECT_GT(feet[0].planted, 1);
+    EXPECT_LT(feet[0].slide, 0.05f);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "minigames/group_a/labyrinth/pimlo_script.h"
 #include "minigames/group_a/labyrinth/plane_script.h"
 #include "minigames/group_a/labyrinth/platform_script.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -139,6 +140,27 @@ TEST_F(Labyrinth, PimloReachesATileInAThirdOfASecondAndFacesTheWayHeGoes) {
         Wait(0.34f);
         EXPECT_NEAR(NodeAt("Pimlo")->position().x, tile, 0.01f) << tile;
         EXPECT_EQ(Scale().x > 0, facesRight) << tile;
+        Wait(1);
+    }
+}
+
+TEST_F(Labyrinth, PimloHurriesHisStepsSoThatHisFeetKeepTheirPlaces) {
+    TakeTheBasketAway();
+    Wait(1.5f);
+    for (const float towards : {1.f, -1.f}) {
+        const float from = NodeAt("Pimlo")->position().x;
+        Ref<Node> stone; // The next tile that way.
+        for (const auto& each : All<PlaneScript>()) {
+            const float x = each->node().position().x;
+            if ((x - from) * towards > 0.1f && (!stone || std::abs(x - from) < std::abs(stone->position().x - from)))
+                stone = &each->node();
+        }
+        ASSERT_TRUE(stone);
+        Tap(stone);
+        const auto feet = Testing::Footing::Watch(*driver, 0.34f);
+        const auto pimlo = std::ranges::find(feet, "Pimlo", &Testing::Footing::Figure::name);
+        ASSERT_NE(pimlo, feet.end());
+        EXPECT_LT(pimlo->slide, 0.05f) << towards;
         Wait(1);
     }
 }

@@ -4,8 +4,8 @@
 #include "minigames/group_b/big_and_small/thing_controller.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
-#include "toolkit/characters/stride.h"
 
 using namespace Pelkor::MiniGame4;
 
@@ -152,15 +152,13 @@ TEST_F(BigAndSmall, BigAndSmallFeetKeepTheirPlacesOnTheGroundAsTheGuestsWalkIn) 
     Wait(1);
     const auto guests = All<PersonageController>();
     ASSERT_EQ(guests.size(), 2u);
-    std::vector<float> before;
-    for (const auto& guest : guests) before.push_back(guest->node().position().x);
-    Wait(0.5f);
-    for (std::size_t i = 0; i < guests.size(); ++i) {
-        const auto& guest = guests[i];
-        const float ground = std::abs(guest->node().position().x - before[i]) / 0.5f;
-        const float steps = guest->animator->skeleton->state().current(0)->timeScale *
-                            Orbek::Characters::walkFootSpeed * std::abs(guest->node().scale().x);
-        EXPECT_NEAR(steps, ground, 0.05f) << Engine::EnumName(guest->personage) << " slides";
+    // One big guest walks and one small one runs, both over the same ground in the same time.
+    const auto feet = Testing::Footing::Watch(*driver, 1);
+    for (const auto& guest : guests) {
+        const auto figure = std::ranges::find(feet, guest->animator->skeleton, &Testing::Footing::Figure::figure);
+        ASSERT_NE(figure, feet.end()) << Engine::EnumName(guest->personage);
+        EXPECT_GT(figure->planted, 0.15f) << Engine::EnumName(guest->personage);
+        EXPECT_LT(figure->slide, 0.05f) << Engine::EnumName(guest->personage) << " slides";
     }
 }
 

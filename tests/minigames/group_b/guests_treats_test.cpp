@@ -6,6 +6,7 @@
 #include "minigames/group_b/guests_treats/treat_controller.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
 #include "toolkit/records/persistable_so.h"
 
@@ -284,6 +285,24 @@ TEST_F(GuestsTreats, ThePanelComesASecondOfRealTimeAfterTheLastGuestHasGone) {
     WaitUntil([&] { return !guest->node().isActive(); }, 8);
     EXPECT_NEAR(WaitUntil([] { return The<UIPanel>()->isShown(); }, 3), 1, 0.05f);
     EXPECT_EQ(MicroGamesController::BonusStarsCount, 2);
+}
+
+}
+
+namespace {
+
+TEST_F(GuestsTreats, GuestsFeetKeepTheirPlacesWalkingInAndOut) {
+    Start("MiniGame3");
+    for (int round = 0; round < 3; ++round) {
+        const auto guest = Wishing();
+        while (guest->isWishing()) ServeWish(guest);
+        // Three seconds out, and the next one two seconds in.
+        for (const auto& figure : Testing::Footing::Watch(*driver, 4.5f)) {
+            if (figure.name == "Gusta") continue;
+            EXPECT_GT(figure.planted, 0.5f) << figure.name;
+            EXPECT_LT(figure.slide, 0.05f) << figure.name << "'s feet slide";
+        }
+    }
 }
 
 }

@@ -10,6 +10,7 @@
 #include "minigames/group_b/sticker_puzzles/stories.h"
 #include "minigames/group_b/sticker_puzzles/story_controller.h"
 #include "shell/end_panel/ui_panel.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
 #include "toolkit/pelkor_objects/bttn_controller.h"
 
@@ -311,6 +312,30 @@ TEST_F(StickerStories, EveryFiguresTableNamesAnimationsOfItsOwnOnceEach) {
         for (const auto name : {AnimationNames::ShowUp, AnimationNames::Idle, AnimationNames::IdleFinal})
             EXPECT_NE(table->GetAnimation(name), nullptr) << table->node().parent()->name;
     }
+}
+
+}
+
+namespace {
+
+TEST_F(StickerStories, DorraWalksToTheTrainWithoutHerFeetSliding) {
+    StartPuzzle(6);
+    PlaceAll();
+    Ref<Engine::SkeletonAnimation> dorra;
+    WaitUntil(
+        [&] {
+            for (const auto& each : All<Engine::SkeletonAnimation>())
+                if (each->animationName() == "Walk") dorra = each;
+            return bool(dorra);
+        },
+        10);
+    // Her walk lasts a second, between her setting off from where she stood and stopping to push.
+    Wait(0.15f);
+    const auto feet = Testing::Footing::Watch(*driver, 0.7f);
+    const auto her = std::ranges::find(feet, dorra, &Testing::Footing::Figure::figure);
+    ASSERT_NE(her, feet.end());
+    EXPECT_GT(her->planted, 0.2f);
+    EXPECT_LT(her->slide, 0.05f);
 }
 
 }

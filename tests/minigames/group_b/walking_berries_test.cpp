@@ -2,6 +2,7 @@
 #include "minigames/group_b/walking_berries/personage.h"
 #include "minigames/group_b/walking_berries/wanted_list.h"
 #include "shell/end_panel/ui_panel.h"
+#include "support/game/footing.h"
 #include "support/game/game_test.h"
 
 using namespace Pelkor::MiniGame2;
@@ -205,4 +206,17 @@ TEST_F(WalkingBerries, TwentyRoundsOfTheLaneWithRapidTappingLeaveNoGaps) {
         if (point->objectController) seen.insert(point->objectController->shortInfo.id); // one may be in his hand
     EXPECT_EQ(seen, kinds);
 }
+}
+
+namespace {
+
+TEST_F(WalkingBerries, PimlosFeetKeepTheirPlacesOnTheLane) {
+    Start("MiniGame16");
+    Wait(1);
+    const auto feet = Testing::Footing::Watch(*driver, 4);
+    ASSERT_EQ(feet.size(), 1u);
+    EXPECT_GT(feet[0].planted, 1);
+    EXPECT_LT(feet[0].slide, 0.05f);
+}
+
 }

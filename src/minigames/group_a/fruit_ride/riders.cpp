@@ -54,8 +54,21 @@ void RiderModel::ComeOn(Action callback, Action callbackHalf) {
                                          [voice] { SpecialAudioController::PlayVoice(voice); });
     comeOnController->MoveByCurve({this, [this, callback] {
                                        _entering = false;
+                                       if (const auto walk = animationState().current(GENERAL_TRACKINDEX))
+                                           walk->timeScale = 1;
                                        Arrived(callback);
                                    }});
+}
+
+void RiderModel::OnLateUpdate() {
+    // The walks keep their feet in place at the ride's pace; on the way in the path is quicker, and so are the steps.
+    constexpr float ridePace = 2;
+    const Vec3 here = node().position();
+    const float moved = std::abs(here.x - _lastPosition.x);
+    _lastPosition = here;
+    if (!_entering || !traits().walks || Time::delta() <= 0) return;
+    if (const auto walk = animationState().current(GENERAL_TRACKINDEX))
+        walk->timeScale = std::clamp(moved / Time::delta() / ridePace, 0.25f, 3.f);
 }
 
 void RiderModel::Arrived(Action callback) {
@@ -106,7 +119,8 @@ Vec3 RiderModel::PredictPosition(Vec3 targetPosition, float speed) const {
 }
 
 const RiderModel::Traits& TavikModel::traits() const {
-    static const Traits tavik{.loops = {"spring 1"}, .leavingVoice = "tav-4", .rightHand = true, .idleOnStart = false};
+    static const Traits tavik{
+        .loops = {"spring 1"}, .leavingVoice = "tav-4", .rightHand = true, .idleOnStart = false, .walks = true};
     return tavik;
 }
 
@@ -136,7 +150,8 @@ const RiderModel::Traits& PimloModel::traits() const {
                               .entryVoiceClock = Clock::Game,
                               .leavingVoice = "pim-4",
                               .rightHand = false,
-                              .idleOnStart = true};
+                              .idleOnStart = true,
+                              .walks = true};
     return pimlo;
 }
 

@@ -53,6 +53,8 @@ protected:
         const char* leavingVoice = nullptr;
         bool rightHand = true;
         bool idleOnStart = false;
+        /// On foot, with a walk made for the ride's pace.
+        bool walks = false;
     };
     virtual const Traits& traits() const = 0;
     virtual std::string EatAnimation() const = 0;
@@ -68,6 +70,7 @@ protected:
 
     void OnStart() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
     Ref<Controllers::FruitsCollectorController> fruitsCollector;
     Ref<Orbek::BazierCurveCubicController> comeOnController;
@@ -77,6 +80,7 @@ private:
     void CancelEntry();
 
     bool _entering = false;
+    Vec3 _lastPosition{0};
     Tween _halfPath;
     Tween _entryVoice;
 };

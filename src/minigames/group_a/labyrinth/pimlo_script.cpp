@@ -3,6 +3,7 @@
 #include "minigames/group_a/labyrinth/berry_script.h"
 #include "minigames/group_a/labyrinth/labyrinth_controller.h"
 #include "minigames/group_a/labyrinth/plane_script.h"
+#include "toolkit/characters/stride.h"
 
 using Labyrinth::NameOf;
 
@@ -53,11 +54,23 @@ void PimloScript::Move(Vec3 target) {
     node().SetLocalScale(scale);
 
     SetAnimation(NamesAnimations::Walk, true);
+    walkedFrom = node().position();
     walk = Tween::Move(node(), target, walkSeconds).OnComplete(this, [this, scale] {
         if (const float there = node().position().x; there < leftEdge || there > rightEdge)
             node().SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
         SetAnimation(NamesAnimations::Idle3, true);
     });
+}
+
+void PimloScript::OnLateUpdate() {
+    // He darts to a tile in 0.3 s, fast at first and slowing: his steps keep pace, or his feet would skate.
+    const Vec3 here = node().position();
+    const float moved = glm::distance(here, walkedFrom);
+    walkedFrom = here;
+    if (!walk.isActive() || Time::delta() <= 0) return;
+    if (const auto entry = Character->state().current(0); entry && entry->name() == NameOf(NamesAnimations::Walk))
+        entry->timeScale =
+            Orbek::Characters::StridePace(moved / Time::delta(), Orbek::Characters::runFootSpeed, Character->node());
 }
 
 void PimloScript::OnDisableMoving() {

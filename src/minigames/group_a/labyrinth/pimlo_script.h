@@ -17,6 +17,7 @@ private:
     void OnCreate() override { Character = node().Get<Engine::SkeletonAnimation>(); }
     void OnEnable() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
     void OnAnimationComplete(Engine::TrackEntry& entry);
     void OnDisableMoving();
@@ -24,4 +25,5 @@ private:
     Ref<Engine::SkeletonAnimation> Character;
     Turns turn = Turns::right;
     Tween walk;
+    Vec3 walkedFrom{0};
 };

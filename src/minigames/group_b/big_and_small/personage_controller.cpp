@@ -85,7 +85,10 @@ void PersonageController::Walking(bool on, float groundSpeed) {
     animator->SetAnimation(0, on ? AnimationNames::Walk : AnimationNames::Idle);
     // A walk of three seconds whatever the guest's size: the steps keep pace with the ground, or the feet would slide.
     const auto entry = on && animator->skeleton ? animator->skeleton->state().current(0) : nullptr;
-    if (entry) entry->timeScale = Orbek::Characters::StridePace(groundSpeed, Orbek::Characters::walkFootSpeed, node());
+    // The small guests' walk is a run, whose feet keep their places at their own speed.
+    const float footSpeed =
+        entry && entry->name() == "Run" ? Orbek::Characters::runFootSpeed : Orbek::Characters::walkFootSpeed;
+    if (entry) entry->timeScale = Orbek::Characters::StridePace(groundSpeed, footSpeed, node());
 }
 
 void PersonageController::Footsteps(bool on) const {

@@ -6,6 +6,7 @@
 #include "minigames/group_b/guests_treats/desire_controller.h"
 #include "minigames/group_b/guests_treats/gusta_grandma_controller.h"
 #include "minigames/group_b/guests_treats/shadow_controller.h"
+#include "toolkit/characters/stride.h"
 
 namespace Pelkor::MiniGame3 {
 
@@ -14,6 +15,9 @@ namespace {
 constexpr const char* footsteps = "footsteps pimlo";
 constexpr float walkInSeconds = 2;
 constexpr float walkOutSeconds = 3;
+/// The guests' tray walks are the cast's walks in quicker steps: their standing foot keeps its place at this many
+/// units a second, at the figure's own size.
+constexpr float trayWalkFootSpeed = 3.2f;
 
 }
 
@@ -52,9 +56,16 @@ const ShortInfoTreatinListTreat* PersonageController::currentDesire() const {
 
 void PersonageController::Move(const Ref<Node>& target, bool moveBack, float duration, Action callback) {
     const float targetX = target->position().x;
-    const auto setOff = [this, targetX] {
+    const auto setOff = [this, targetX, duration] {
         AudioController::PlaySound(footsteps, AudioController::FX, 1, true);
         if (personageAnimation) personageAnimation->SetAnimation(0, AnimationNames::Walk);
+        // In two seconds and out in three: the steps keep pace with either, or the feet would slide.
+        const auto walk = personageAnimation && personageAnimation->skeleton && duration > 0
+                              ? personageAnimation->skeleton->state().current(0)
+                              : nullptr;
+        if (walk)
+            walk->timeScale = Orbek::Characters::StridePace(std::abs(targetX - node().position().x) / duration,
+                                                            trayWalkFootSpeed, node());
         node().SetLocalScale(Vec3(targetX > node().position().x ? 1.f : -1.f, 1, 1));
     };
     const auto arrive = [this, target, moveBack, callback] {

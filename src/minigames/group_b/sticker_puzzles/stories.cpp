@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "toolkit/characters/stride.h"
 
 namespace Pelkor::MiniGame1 {
 
@@ -333,7 +334,14 @@ Tween Story7Controller::Roll(const Ref<Node>& mover, const Ref<Node>& to, float 
 void Story7Controller::Story() {
     TakeStep({
         [this] {
-            Roll(dorraGO, posDorra, 1).SetEase(Ease::Linear).OnStart(this, [this] { dorra->SetAnimation(0, Move); });
+            Roll(dorraGO, posDorra, 1).SetEase(Ease::Linear).OnStart(this, [this] {
+                dorra->SetAnimation(0, Move);
+                // She has a second to get there: her steps keep pace with it, or her feet would slide.
+                const float ground = std::abs(posDorra->position().x - dorraGO->position().x);
+                if (const auto entry = dorra->skeleton ? dorra->skeleton->state().current(0) : nullptr)
+                    entry->timeScale =
+                        Orbek::Characters::StridePace(ground, Orbek::Characters::walkFootSpeed, dorra->node());
+            });
         },
         [this] {
             isCompleteFinalIdle = false;
