@@ -70,16 +70,17 @@ void PathFollower::Follow(std::string_view pathName, float newSpeed, Mode newMod
     mode = newMode;
     direction_ = direction;
     travelled = 0;
-    if (path)
-        Place(path->length());
-    else
-        Log::Error("{}: there is no path \"{}\"", node().path(), pathName);
+    if (!path) return Log::Error("{}: there is no path \"{}\"", node().path(), pathName);
+    Place(path->length());
+    if (logging)
+        Log::Info("{} sets out along {} {}", node().path(), pathName, mode == Mode::PingPong ? "and back" : "once");
 }
 
 void PathFollower::Describe(Fields& field) {
     field("path", path);
     field("speed", speed);
     field("mode", mode);
+    field("logging", logging);
     field("direction", direction_);
 }
 
@@ -90,10 +91,12 @@ void PathFollower::OnUpdate() {
     while (mode == Mode::PingPong && length > 0 && travelled >= length) {
         travelled -= length;
         direction_ = direction_ == Direction::Forward ? Direction::Backward : Direction::Forward;
+        if (logging) Log::Info("{} turns at an end of {}", node().path(), path->node().name);
     }
     Place(length);
 
     if (mode != Mode::Once || travelled < length) return;
+    if (logging) Log::Info("{} arrives at the end of {}", node().path(), path->node().name);
     Stop();
     OnArrived.RaiseGuarded();
 }

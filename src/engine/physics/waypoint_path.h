@@ -44,6 +44,8 @@ public:
     /// World units a second.
     float speed = 1;
     Mode mode = Mode::Once;
+    /// Says in the log where it sets out, turns and arrives.
+    bool logging = false;
 
     /// At the far end of a path followed once.
     Event<> OnArrived;

@@ -51,6 +51,23 @@ TEST_F(Paths, ACurveIsFollowedOnceAtAnEvenSpeed) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Paths, ALoggingFollowerSaysWhereItSetsOutTurnsAndArrives) {
+    const auto said = [this] { return std::exchange(log.infos, {}); };
+    bee->Follow("Corner", 4, PathFollower::Mode::PingPong);
+    Run(2);
+    EXPECT_THAT(said(), testing::IsEmpty()) << "only when asked";
+
+    bee->logging = true;
+    bee->Follow("Corner", 4, PathFollower::Mode::PingPong);
+    Run(1.25f);
+    EXPECT_THAT(said(), testing::ElementsAre(testing::HasSubstr("Bee sets out along Corner and back"),
+                                             testing::HasSubstr("Bee turns at an end of Corner")));
+    bee->Follow("Corner", 4);
+    Run(2);
+    EXPECT_THAT(said(), testing::ElementsAre(testing::HasSubstr("sets out along Corner once"),
+                                             testing::HasSubstr("Bee arrives at the end of Corner")));
+}
+
 TEST_F(Paths, AnUnknownNameIsAnError) {
     bee->Follow("Nowhere", 1);
     RunFrames();

@@ -189,6 +189,7 @@ void BallonScript::OnCreate() {
         candyScript = candy->Get<CandyScript>();
     }
     follower = node().GetOrAdd<Engine::PathFollower>();
+    follower->logging = true;
 }
 
 void BallonScript::OnEnable() {
