@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     std::string firstScene;
     const auto addOwnOptions = [&](CLI::App& parser) {
         parser
-            .add_option("--scene", firstScene, "Start in this scene, such as MiniGame11, not on the selection screen")
+            .add_option("--scene", firstScene, "Start in this scene, such as MiniGame11, in place of the title screen")
             ->type_name("NAME");
     };
     if (const auto exitCode =
