@@ -14,10 +14,15 @@ inline constexpr float runFootSpeed = 6.25f;
 
 /// How fast to play a walk or a run so that its feet keep their places on ground that goes by at `groundSpeed`: a
 /// figure drawn larger takes longer steps, and one that is hurried steps faster.
+/// For a walk tuned to `footSpeed` as the figure is drawn; standing still, it steps at its slowest.
+inline float StridePace(float groundSpeed, float footSpeed) {
+    return footSpeed > 0 ? std::clamp(groundSpeed / footSpeed, 0.25f, 3.f) : 1;
+}
+
+/// Not moving, or drawn at no size, it plays at its own pace.
 inline float StridePace(float groundSpeed, float footSpeed, const Node& figure) {
     const float size = std::abs(figure.scale().x);
-    if (size <= 0 || footSpeed <= 0 || groundSpeed <= 0) return 1;
-    return std::clamp(groundSpeed / (footSpeed * size), 0.25f, 3.f);
+    return size > 0 && groundSpeed > 0 ? StridePace(groundSpeed, footSpeed * size) : 1;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "audio/audio_controller.h"
 #include "minigames/group_a/fruit_ride/fruits.h"
+#include "toolkit/characters/stride.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ void RiderModel::OnLateUpdate() {
     _lastPosition = here;
     if (!_entering || !traits().walks || Time::delta() <= 0) return;
     if (const auto walk = animationState().current(GENERAL_TRACKINDEX))
-        walk->timeScale = std::clamp(moved / Time::delta() / ridePace, 0.25f, 3.f);
+        walk->timeScale = Orbek::Characters::StridePace(moved / Time::delta(), ridePace);
 }
 
 void RiderModel::Arrived(Action callback) {
