@@ -1,3 +1,11 @@
+# A sanitized build links every module into each of some twenty programs; as shared libraries they are on disk once.
+option(PIMLO_SHARED_MODULES "Build the modules as shared libraries" OFF)
+set(module_kind STATIC)
+if(PIMLO_SHARED_MODULES)
+    set(module_kind SHARED)
+    add_compile_options(-fPIC) # Everywhere, since a precompiled header serves only files built with the same flags.
+endif()
+
 # The headers that nearly every file reads, compiled once.
 set(common_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <list> <map> <memory> <optional>
     <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
@@ -16,7 +24,7 @@ function(pimlo_module target folder)
     if(arg_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
     endif()
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${module_kind} ${sources})
 
     set(view ${PROJECT_BINARY_DIR}/include/${target})
     cmake_path(GET folder PARENT_PATH above)
