@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -40,6 +41,10 @@ public:
 
     /// Hears every entry.
     static Event<LogLevel, const std::string&>& OnEntry();
+
+    /// While an error is being heard: the calls that led to it, innermost first, at most the given number, as
+    /// "function (at file:line)" where the program knows the line. Empty for other entries.
+    static std::vector<std::string> StackTrace(size_t most);
 
     /// Whether entries are also printed on the standard error stream, as they are at first.
     static void SetEcho(bool echo);

@@ -44,9 +44,13 @@ void Helper::OnDisable() {
 void Helper::OnLogMessage(LogLevel level, const std::string& message) {
     if (level != LogLevel::Error) return;
     ++errorsCount;
-    // The log carries no stack trace, so only the message is kept.
-    errorsList += "-- " + message + "\n\n";
+    errorsList += "-- " + message + "\n";
     additionalLine += int(float(message.size()) / charactersPerLine);
+    for (const std::string& line : Log::StackTrace(3)) {
+        errorsList += " > " + line + "\n";
+        additionalLine += int(float(line.size()) / charactersPerLine);
+    }
+    errorsList += "\n";
 }
 
 void Helper::OnFullscreenAd(bool visible) {

@@ -7,6 +7,8 @@
 #include "support/framework_test.h"
 #include "support/touching.h"
 
+#include <sstream>
+
 using namespace testing;
 using namespace Testing;
 using namespace Zelk;
@@ -186,8 +188,19 @@ TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
     Log::Error("{}", std::string(110, 'x'));
     log.TakeErrors();
     EXPECT_EQ(helper->errorsCount, 1);
-    EXPECT_EQ(helper->additionalLine, 2);
-    EXPECT_THAT(helper->errorsList, StartsWith("-- xxx"));
+    // The message, then three calls of its stack, the test's own first, then an empty line.
+    std::vector<std::string> lines;
+    std::istringstream list(helper->errorsList);
+    for (std::string line; std::getline(list, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "-- " + std::string(110, 'x'));
+    EXPECT_THAT(lines[1], StartsWith(" > "));
+    EXPECT_THAT(lines[1], HasSubstr("TheTestHelperLastsAcrossScenesAndCountsErrors_Test::TestBody"));
+    EXPECT_THAT(lines[3], StartsWith(" > "));
+    EXPECT_EQ(lines[4], "");
+    int wrapped = 110 / 55;
+    for (int i = 1; i <= 3; ++i) wrapped += int(lines[i].size() - 3) / 55;
+    EXPECT_EQ(helper->additionalLine, wrapped);
 }
 
 }
