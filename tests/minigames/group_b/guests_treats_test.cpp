@@ -1,3 +1,4 @@
+#include "audio/audio_controller.h"
 #include "minigames/group_b/guests_treats/desire_controller.h"
 #include "minigames/group_b/guests_treats/gusta_grandma_controller.h"
 #include "minigames/group_b/guests_treats/mini_game3_controller.h"
@@ -99,6 +100,29 @@ protected:
         EXPECT_EQ(listsSeen.size(), static_cast<std::size_t>(served));
         WaitUntil([] { return The<UIPanel>()->isShown(); }, 3);
         EXPECT_EQ(Count("sound FX footsteps pimlo"), 2 * served);
+    }
+
+    /// The figure's mouth moves, in more than one shape, on every frame of the line while it plays.
+    void ExpectTalking(Engine::Skeleton& figure, const std::string& line) {
+        std::set<std::string> shapes;
+        int frames = 0, silent = 0;
+        for (; AudioControllerBase::IsSoundPlaying(line); ++frames, Wait(0.05f)) {
+            const auto talking = figure.state().current(1);
+            if (!talking || talking->name() != "Saying") ++silent;
+            shapes.insert(figure.AttachmentIn("Mouth1"));
+        }
+        EXPECT_GT(frames, 10) << line << " is heard for more than half a second";
+        EXPECT_EQ(silent, 0) << "of " << frames << " looks while " << line << " plays";
+        EXPECT_GE(shapes.size(), 3u) << line;
+    }
+
+    /// Once the line is over the mouth comes to rest and keeps still.
+    void ExpectResting(Engine::Skeleton& figure) {
+        Wait(0.5f);
+        EXPECT_FALSE(figure.state().current(1));
+        std::set<std::string> shapes;
+        for (int frame = 0; frame < 20; ++frame, Wait(0.05f)) shapes.insert(figure.AttachmentIn("Mouth1"));
+        EXPECT_EQ(shapes.size(), 1u);
     }
 
     /// A treat back on the table as it was before it was lifted.
@@ -264,6 +288,25 @@ TEST_F(GuestsTreats, InRussianGustaWelcomesAndTheGuestThanks) {
     EXPECT_EQ(Count("sound VOICE"), 3);
 }
 
+TEST_F(GuestsTreats, InRussianWhoeverSpeaksMovesHisMouthUntilTheLineEnds) {
+    options.language = "Russian";
+    Start("MiniGame3");
+    auto& gusta = *The<GustaGrandmaController>()->animator->skeleton;
+    ExpectTalking(gusta, "gus-3");
+    WaitUntil([] { return AudioControllerBase::IsSoundPlaying("gus-18"); }, 1);
+    ExpectTalking(gusta, "gus-18");
+    ExpectResting(gusta);
+
+    const auto guest = Wishing();
+    ServeWish(guest);
+    const auto& voices = guest->_voices;
+    const auto thanks =
+        std::ranges::find_if(voices, [](const std::string& line) { return AudioControllerBase::IsSoundPlaying(line); });
+    ASSERT_NE(thanks, voices.end()) << "the guest thanks the child";
+    ExpectTalking(*guest->personageAnimation->skeleton, *thanks);
+    ExpectResting(*guest->personageAnimation->skeleton);
+}
+
 TEST_F(GuestsTreats, InAnyOtherLanguageNobodySpeaks) {
     options.language = "English";
     Start("MiniGame3");
@@ -272,6 +315,7 @@ TEST_F(GuestsTreats, InAnyOtherLanguageNobodySpeaks) {
     Wait(4);
     EXPECT_EQ(guest->currentIndexDesire, 1);
     EXPECT_EQ(Count("sound VOICE"), 0);
+    EXPECT_FALSE(guest->personageAnimation->skeleton->state().current(1)) << "nobody moves his mouth";
 }
 
 TEST_F(GuestsTreats, ThePanelComesASecondOfRealTimeAfterTheLastGuestHasGone) {
