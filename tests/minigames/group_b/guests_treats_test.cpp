@@ -102,29 +102,6 @@ protected:
         EXPECT_EQ(Count("sound FX footsteps pimlo"), 2 * served);
     }
 
-    /// The figure's mouth moves, in more than one shape, on every frame of the line while it plays.
-    void ExpectTalking(Engine::Skeleton& figure, const std::string& line) {
-        std::set<std::string> shapes;
-        int frames = 0, silent = 0;
-        for (; AudioControllerBase::IsSoundPlaying(line); ++frames, Wait(0.05f)) {
-            const auto talking = figure.state().current(1);
-            if (!talking || talking->name() != "Saying") ++silent;
-            shapes.insert(figure.AttachmentIn("Mouth1"));
-        }
-        EXPECT_GT(frames, 10) << line << " is heard for more than half a second";
-        EXPECT_EQ(silent, 0) << "of " << frames << " looks while " << line << " plays";
-        EXPECT_GE(shapes.size(), 3u) << line;
-    }
-
-    /// Once the line is over the mouth comes to rest and keeps still.
-    void ExpectResting(Engine::Skeleton& figure) {
-        Wait(0.5f);
-        EXPECT_FALSE(figure.state().current(1));
-        std::set<std::string> shapes;
-        for (int frame = 0; frame < 20; ++frame, Wait(0.05f)) shapes.insert(figure.AttachmentIn("Mouth1"));
-        EXPECT_EQ(shapes.size(), 1u);
-    }
-
     /// A treat back on the table as it was before it was lifted.
     static void ExpectSettled(const Ref<TreatController>& treat) {
         EXPECT_FALSE(treat->focus);
