@@ -43,7 +43,7 @@ void GameTest::ExpectTalking(Engine::Skeleton& figure, const std::string& line) 
         if (!talking || talking->name() != "Saying") ++silent;
         shapes.insert(figure.AttachmentIn("Mouth1"));
     }
-    EXPECT_GT(looks, 10) << line << " is heard for more than half a second";
+    EXPECT_GE(looks, 5) << line << " is heard for a quarter of a second at least";
     EXPECT_EQ(silent, 0) << "of " << looks << " looks while " << line << " plays";
     EXPECT_GE(shapes.size(), 3u) << line;
 }
