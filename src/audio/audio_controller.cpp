@@ -84,17 +84,21 @@ bool IsRussian() {
 
 }
 
-void SpecialAudioController::PlaySound(const std::string& snd_name, StreamGroup streamGroup, float volume_override,
-                                       bool loop) {
-    if (IsRussian()) AudioController::PlaySound(snd_name, streamGroup, volume_override, loop);
+PlayingSound SpecialAudioController::PlaySound(const std::string& snd_name, StreamGroup streamGroup,
+                                               float volume_override, bool loop) {
+    if (!IsRussian()) return PlayingSound::Empty;
+    return AudioController::PlaySound(snd_name, streamGroup, volume_override, loop);
 }
 
-void SpecialAudioController::PlaySound(const Clip& clip, StreamGroup streamGroup, float volume_override, bool loop) {
-    if (IsRussian()) AudioController::PlaySound(clip, streamGroup, volume_override, loop);
+PlayingSound SpecialAudioController::PlaySound(const Clip& clip, StreamGroup streamGroup, float volume_override,
+                                               bool loop) {
+    if (!IsRussian()) return PlayingSound::Empty;
+    return AudioController::PlaySound(clip, streamGroup, volume_override, loop);
 }
 
-void SpecialAudioController::PlayVoice(const std::string& snd_name, float volume_override, bool loop) {
-    if (IsRussian()) AudioController::PlayVoice(snd_name, volume_override, loop);
+PlayingSound SpecialAudioController::PlayVoice(const std::string& snd_name, float volume_override, bool loop) {
+    if (!IsRussian()) return PlayingSound::Empty;
+    return AudioController::PlayVoice(snd_name, volume_override, loop);
 }
 
 }

@@ -67,14 +67,15 @@ public:
 
 namespace Extensions {
 
-/// For what is recorded only in Russian: in any other language these do nothing.
+/// For what is recorded only in Russian: in any other language these play nothing and answer an empty handle, so
+/// that a speaker can follow the line in every language alike.
 class SpecialAudioController : public Zelk::AudioController {
 public:
-    static void PlaySound(const std::string& snd_name, Zelk::StreamGroup streamGroup = FX, float volume_override = 1,
-                          bool loop = false);
-    static void PlaySound(const Clip& clip, Zelk::StreamGroup streamGroup = FX, float volume_override = 1,
-                          bool loop = false);
-    static void PlayVoice(const std::string& snd_name, float volume_override = 1, bool loop = false);
+    static PlayingSound PlaySound(const std::string& snd_name, Zelk::StreamGroup streamGroup = FX,
+                                  float volume_override = 1, bool loop = false);
+    static PlayingSound PlaySound(const Clip& clip, Zelk::StreamGroup streamGroup = FX, float volume_override = 1,
+                                  bool loop = false);
+    static PlayingSound PlayVoice(const std::string& snd_name, float volume_override = 1, bool loop = false);
 };
 
 }

@@ -1,5 +1,6 @@
 #include "drive/game_facts.h"
 #include "engine/platform/preferences.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/image.h"
 #include "shell/menus/levels_controller.h"
 #include "shell/menus/progress.h"
@@ -114,6 +115,24 @@ TEST_F(LevelsTest, TheDiceShowsAndStartsTheNextGame) {
         WaitForScene(fmt::format("MiniGame{}", button + 1));
         EXPECT_EQ(Preferences::GetInt("ChosenGameIndex"), button + 1);
     }
+}
+
+class LevelsInRussian : public LevelsTest {
+protected:
+    void SetUp() override {
+        options.language = "Russian";
+        LevelsTest::SetUp();
+    }
+};
+
+TEST_F(LevelsInRussian, DorraMovesHerMouthWhileSheAsksForTheNextGame) {
+    Do("goto Levels");
+    auto& dorra = *NodeAt("Dorra")->Get<Engine::SkeletonGraphic>();
+    Tap(NodeAt("ChooseGame"));
+    Wait(0.05f);
+    ExpectTalking(dorra, "dorra-4");
+    Wait(0.5f);
+    EXPECT_FALSE(dorra.state().current(1));
 }
 
 TEST_F(LevelsTest, FinishedSubLevelsAreCountedAndMarked) {

@@ -2,6 +2,7 @@
 
 #include "audio/audio_controller.h"
 #include "engine/platform/preferences.h"
+#include "toolkit/characters/speech.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void LevelAutoStart::OnStart() {
 void LevelAutoStart::ChooseGame() {
     if (_buttons.empty()) return;
     int index = Engine::Preferences::GetInt(MiniGameButtonController::nextGameKey, 1);
-    SpecialAudioController::PlayVoice("dorra-4");
+    const PlayingSound line = SpecialAudioController::PlayVoice("dorra-4");
+    if (_dorra) Orbek::Characters::Speak(*_dorra, line);
     if (index < 0 || index >= std::ssize(_buttons)) index = 0;
     _buttons[index]->GameSelected(index);
 }

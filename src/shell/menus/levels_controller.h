@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "shell/menus/button_intro.h"
 #include "shell/menus/game_button.h"
@@ -31,12 +32,17 @@ private:
 /// The button that chooses for the child: the game after the one played last.
 class LevelAutoStart final : public Engine::Component {
 public:
-    void Describe(Engine::Fields& field) override { field("_chooseGame", _chooseGame); }
+    void Describe(Engine::Fields& field) override {
+        field("_chooseGame", _chooseGame);
+        field("_dorra", _dorra);
+    }
 
 private:
     void OnStart() override;
     void ChooseGame();
 
     Ref<Engine::Button> _chooseGame;
+    /// Who says the line as the game is chosen; none is needed.
+    Ref<Engine::SkeletonGraphic> _dorra;
     std::vector<Ref<MiniGameButtonController>> _buttons;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/characters/family_character_model.h"
 
 #include "audio/audio_controller.h"
+#include "toolkit/characters/speech.h"
 #include "toolkit/common/q_virtual.h"
 #include "toolkit/common/utils.h"
 
@@ -118,6 +119,12 @@ void FamilyCharacterModel::StopTalk() {
 
 PlayingSound FamilyCharacterModel::PlayVoice(const std::string& speech) {
     return playingSound = AudioController::Play(speech).LikeVoice().Start();
+}
+
+PlayingSound FamilyCharacterModel::Speak(const PlayingSound& voice, std::string_view animation) {
+    if (!voice) return voice;
+    if (!IsTalkComplete()) StopTalk();
+    return playingSound = Characters::Speak(*skeletonAnimation, voice, animation);
 }
 
 // Hands

@@ -60,6 +60,10 @@ public:
     bool IsTalkComplete() const { return _currentSpeech.empty(); }
     /// Only the sound.
     PlayingSound PlayVoice(const std::string& speech);
+    /// Cuts off the speech under way, and moves the mouth for as long as a voice played elsewhere plays, such as a
+    /// line played only in some languages. The cast's own talking is used, since a table may name none. An empty
+    /// handle changes nothing.
+    PlayingSound Speak(const PlayingSound& voice, std::string_view animation = FamilyCharacterAnimations::Talk);
 
     const PlayingSound& GetPlayingSound() const { return playingSound; }
     float PlayingSoundDuration() const { return playingSound.TimeLeft(); }

@@ -205,6 +205,17 @@ TEST_F(FruitRide, ATimeOutWhileTheNextRiderComesInLeavesTheServedCountAlone) {
     EXPECT_EQ(Rider()->GetCharacterName(), CharacterName::Pimlo);
 }
 
+TEST_F(FruitRide, InRussianARiderMovesHisMouthWhileHeGreetsAndTakesLeave) {
+    options.language = "Russian";
+    Start("MiniGame10");
+    Serve();
+    auto& pimlo = *dynamic_cast<Characters::RiderModel&>(*Rider()).skeletonAnimation;
+    WaitUntil([] { return AudioController::IsSoundPlaying("pim-17"); }, 3);
+    ExpectTalking(pimlo, "pim-17");
+    ExpectResting(pimlo);
+    Orbek::AnalogTimer::TimeOut();
+    ExpectTalking(pimlo, "pim-4");
+}
 }
 
 namespace {

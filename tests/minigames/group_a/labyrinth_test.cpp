@@ -37,6 +37,31 @@ protected:
     static Vec2 Scale() { return NodeAt("Pimlo")->localScale(); }
 };
 
+class LabyrinthInRussian : public Labyrinth {
+protected:
+    void SetUp() override {
+        options.language = "Russian";
+        Labyrinth::SetUp();
+    }
+};
+
+TEST_F(LabyrinthInRussian, PimloMovesHisMouthWhileHePraisesACatch) {
+    WaitUntil([] { return !All<BerryScript>().empty(); });
+    const auto berry = All<BerryScript>().front();
+    berry->node().SetPosition(Vec2(NodeAt("Pimlo/Basket")->position()) + Vec2(0, 1.5f));
+    berry->rigidbody2D->velocity = Vec2(0);
+    WaitUntil([] { return LabyrinthController::Instance->catches() == 1; }, 5);
+    TakeTheBasketAway();
+    const std::string said = transcript();
+    const std::size_t line = said.rfind("sound VOICE ");
+    ASSERT_NE(line, std::string::npos) << "Pimlo praises the catch";
+    const std::string praise = said.substr(line + 12, said.find_first_of(" \n", line + 12) - line - 12);
+    auto& pimlo = *NodeAt("Pimlo")->Get<Engine::SkeletonAnimation>();
+    ExpectTalking(pimlo, praise);
+    Wait(0.5f);
+    EXPECT_FALSE(pimlo.state().current(1)) << "his mouth rests after " << praise;
+}
+
 TEST_F(Labyrinth, BatchesGrowEveryThreeAndEachBagUsesEveryPlace) {
     TakeTheBasketAway();
     std::vector<Drop> drops;

@@ -1,6 +1,8 @@
+#include "audio/audio_controller.h"
 #include "minigames/group_a/paper_cutting/cutting_place.h"
 #include "minigames/group_a/paper_cutting/tutorial.h"
 #include "support/game/game_test.h"
+#include "toolkit/characters/family_models.h"
 
 namespace {
 
@@ -231,5 +233,26 @@ TEST_P(PaperCuttingVoice, PimloPraisesEachFigureOnlyInRussian) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PaperCuttingVoice, testing::Values("Russian", "English"));
+
+TEST_P(PaperCuttingVoice, PimloMovesHisMouthOnlyWhileHePraisesAFigure) {
+    WaitForLeaves();
+    DropOnBoard(LeafOf(Current().Color()));
+    WaitForFigures();
+    DropOnBoard(FigureOf(Current().Figure()));
+    const auto dotting = Place()->Dotting();
+    ASSERT_TRUE(dotting->IsActive());
+    for (std::size_t tap = 0; tap <= dotting->Dots().size(); ++tap) {
+        Tap(dotting->Star());
+        Wait(0.15f);
+    }
+    auto& pimlo = *The<Orbek::Characters::CharactersManager>()->Pimlo()->skeletonAnimation;
+    if (GetParam() == "Russian") {
+        WaitUntil([] { return AudioControllerBase::IsSoundPlaying("pim-19"); }, 5);
+        ExpectTalking(pimlo, "pim-19");
+        ExpectResting(pimlo);
+    } else {
+        for (int look = 0; look < 40; ++look, Wait(0.05f)) EXPECT_FALSE(pimlo.state().current(1));
+    }
+}
 
 }

@@ -1,3 +1,4 @@
+#include "audio/audio_controller.h"
 #include "minigames/group_a/ship_workshop/game_manager.h"
 #include "minigames/group_a/ship_workshop/leaf_panel.h"
 #include "minigames/group_a/ship_workshop/prompts.h"
@@ -238,6 +239,28 @@ TEST_F(ShipWorkshop, FarShipsSetOffAtZeroTenAndFortySecondsAndNoneWhenAllAreOut)
     EXPECT_EQ(sailing(), 4);
     far->SendShipToSail();
     EXPECT_EQ(sailing(), 4);
+}
+
+TEST_F(ShipWorkshop, InRussianTavikAndPimloMoveTheirMouthsWhileTheyTalk) {
+    options.language = "Russian";
+    StartWith(smallGreen);
+    auto& tavik = *NodeAt("Tavik")->Get<Engine::SkeletonAnimation>();
+    auto& pimlo = *NodeAt("Pimlo")->Get<Engine::SkeletonAnimation>();
+    ExpectTalking(tavik, "tav-2");
+    WaitUntil([] { return AudioController::IsSoundPlaying("pim-15"); }, 1);
+    ExpectTalking(pimlo, "pim-15");
+    Wait(0.5f);
+    EXPECT_FALSE(pimlo.state().current(1));
+
+    Drop({ItemSize::Small, ItemColor::Green}, TargetObject::TargetType::Ship);
+    Drop({ItemSize::Small, ItemColor::Red}, TargetObject::TargetType::Flag);
+    Drop({ItemSize::Small, ItemColor::Orange}, TargetObject::TargetType::Flag);
+    WaitUntil([] { return AudioController::IsSoundPlaying("pim-20"); }, 10);
+    ExpectTalking(pimlo, "pim-20");
+    WaitUntil([] { return AudioController::IsSoundPlaying("tav-4"); }, 1);
+    ExpectTalking(tavik, "tav-4");
+    Wait(0.5f);
+    EXPECT_FALSE(tavik.state().current(1));
 }
 
 /// Builds a small ship in the given language, and answers how many of the four lines were heard.

@@ -1,4 +1,6 @@
+#include "audio/audio_controller.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_b/berry_carousels/basket.h"
 #include "minigames/group_b/berry_carousels/finger_hint.h"
 #include "minigames/group_b/berry_carousels/mini_game8_controller.h"
@@ -255,6 +257,29 @@ TEST_F(BerryCarousels, TheWordlessCheersPlayInEveryLanguage) {
         cheers += Count(fmt::format("sound FX {}", voice));
     EXPECT_EQ(cheers, 3);
 }
+
+class BerryCarouselsIn : public BerryCarousels, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BerryCarouselsIn, PimloMovesHisMouthWhileHeCheersAFinishedBerry) {
+    options.language = GetParam();
+    Start("MiniGame8");
+    Current();
+    MiniGame8Controller::Instance->CheckComplete(TypeGlobalPosition::None);
+    std::string cheer;
+    WaitUntil(
+        [&] {
+            for (const char* voice : {"pim-10", "pim-17", "pim-19", "pim-20"})
+                if (AudioControllerBase::IsSoundPlaying(voice)) cheer = voice;
+            return !cheer.empty();
+        },
+        5);
+    auto& pimlo = *NodeAt("Pimlo")->Get<Engine::SkeletonAnimation>();
+    ExpectTalking(pimlo, cheer);
+    Wait(0.5f);
+    EXPECT_FALSE(pimlo.state().current(1)) << "his mouth rests after " << cheer;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BerryCarouselsIn, testing::Values("Russian", "English"));
 
 TEST_F(BerryCarousels, ThePlainRuleCountsEachPlaceOnceAndEndsAtThree) {
     Start("MiniGame8");

@@ -1,3 +1,4 @@
+#include "audio/audio_controller.h"
 #include "minigames/group_b/guests_treats/desire_controller.h"
 #include "minigames/group_b/guests_treats/gusta_grandma_controller.h"
 #include "minigames/group_b/guests_treats/mini_game3_controller.h"
@@ -264,6 +265,25 @@ TEST_F(GuestsTreats, InRussianGustaWelcomesAndTheGuestThanks) {
     EXPECT_EQ(Count("sound VOICE"), 3);
 }
 
+TEST_F(GuestsTreats, InRussianWhoeverSpeaksMovesHisMouthUntilTheLineEnds) {
+    options.language = "Russian";
+    Start("MiniGame3");
+    auto& gusta = *The<GustaGrandmaController>()->animator->skeleton;
+    ExpectTalking(gusta, "gus-3");
+    WaitUntil([] { return AudioControllerBase::IsSoundPlaying("gus-18"); }, 1);
+    ExpectTalking(gusta, "gus-18");
+    ExpectResting(gusta);
+
+    const auto guest = Wishing();
+    ServeWish(guest);
+    const auto& voices = guest->_voices;
+    const auto thanks =
+        std::ranges::find_if(voices, [](const std::string& line) { return AudioControllerBase::IsSoundPlaying(line); });
+    ASSERT_NE(thanks, voices.end()) << "the guest thanks the child";
+    ExpectTalking(*guest->personageAnimation->skeleton, *thanks);
+    ExpectResting(*guest->personageAnimation->skeleton);
+}
+
 TEST_F(GuestsTreats, InAnyOtherLanguageNobodySpeaks) {
     options.language = "English";
     Start("MiniGame3");
@@ -272,6 +292,7 @@ TEST_F(GuestsTreats, InAnyOtherLanguageNobodySpeaks) {
     Wait(4);
     EXPECT_EQ(guest->currentIndexDesire, 1);
     EXPECT_EQ(Count("sound VOICE"), 0);
+    EXPECT_FALSE(guest->personageAnimation->skeleton->state().current(1)) << "nobody moves his mouth";
 }
 
 TEST_F(GuestsTreats, ThePanelComesASecondOfRealTimeAfterTheLastGuestHasGone) {

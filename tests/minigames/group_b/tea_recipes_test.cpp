@@ -1,3 +1,4 @@
+#include "audio/audio_controller.h"
 #include "engine/graphics/camera.h"
 #include "minigames/group_b/tea_recipes/example_cup.h"
 #include "minigames/group_b/tea_recipes/mini_game12_controller.h"
@@ -7,6 +8,7 @@
 #include "toolkit/timers_hints/analog_timer.h"
 
 #include <set>
+#include <span>
 
 using Pelkor::MiniGame12::ExampleIngredientController;
 using Pelkor::MiniGame12::IngredientController;
@@ -134,6 +136,27 @@ TEST_P(TeaRecipesIn, TheFirstFourRoundsEndWithWordsInRussianOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeaRecipesIn, testing::Values("Russian", "English"));
+
+TEST_F(TeaRecipes, InRussianPimloAndGustaMoveTheirMouthsWhileTheyTalkOverTea) {
+    options.language = "Russian";
+    Start("MiniGame12");
+    auto& pimlo = *NodeAt("Pimlo")->Get<Engine::SkeletonAnimation>();
+    auto& gusta = *NodeAt("Gusta")->Get<Engine::SkeletonAnimation>();
+    const struct {
+        Engine::Skeleton& speaker;
+        const char* line;
+    } lines[] = {{pimlo, "pim-18"}, {pimlo, "pim-1"}, {pimlo, "pim-13"}, {gusta, "gus-7"}};
+    for (int round = 0; round < 2; ++round) {
+        Answer();
+        for (const auto& [speaker, line] : std::span(lines).subspan(2 * round, 2)) {
+            WaitUntil([&] { return AudioController::IsSoundPlaying(line); }, 15);
+            ExpectTalking(speaker, line);
+        }
+        Wait(0.5f);
+        EXPECT_FALSE(pimlo.state().current(1));
+        EXPECT_FALSE(gusta.state().current(1));
+    }
+}
 
 TEST_F(TeaRecipes, NothingThatWasDueSoundsAfterTheChildHasLeft) {
     Start("MiniGame12");

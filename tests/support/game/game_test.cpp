@@ -1,5 +1,6 @@
 #include "support/game/game_test.h"
 
+#include "audio/audio_controller_base.h"
 #include "drive/commands.h"
 #include "drive/game_facts.h"
 #include "support/added_content.h"
@@ -32,6 +33,27 @@ float GameTest::WaitUntil(const std::function<bool()>& condition, float limit) {
     const float start = Time::realNow();
     EXPECT_TRUE(driver->WaitUntil(condition, limit)) << "still waiting after " << limit << " s in " << sceneName();
     return Time::realNow() - start;
+}
+
+void GameTest::ExpectTalking(Engine::Skeleton& figure, const std::string& line) {
+    std::set<std::string> shapes;
+    int looks = 0, silent = 0;
+    for (; Zelk::Audio::AudioControllerBase::IsSoundPlaying(line); ++looks, Wait(0.05f)) {
+        const auto talking = figure.state().current(1);
+        if (!talking || talking->name() != "Saying") ++silent;
+        shapes.insert(figure.AttachmentIn("Mouth1"));
+    }
+    EXPECT_GE(looks, 5) << line << " is heard for a quarter of a second at least";
+    EXPECT_EQ(silent, 0) << "of " << looks << " looks while " << line << " plays";
+    EXPECT_GE(shapes.size(), 3u) << line;
+}
+
+void GameTest::ExpectResting(Engine::Skeleton& figure) {
+    Wait(0.5f);
+    EXPECT_FALSE(figure.state().current(1));
+    std::set<std::string> shapes;
+    for (int look = 0; look < 20; ++look, Wait(0.05f)) shapes.insert(figure.AttachmentIn("Mouth1"));
+    EXPECT_EQ(shapes.size(), 1u);
 }
 
 void GameTest::WaitForScene(const std::string& name) {

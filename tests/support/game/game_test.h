@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/player.h"
+#include "engine/skeleton/skeleton.h"
 
 #include <gmock/gmock.h>
 #include <sstream>
@@ -41,6 +42,11 @@ protected:
     static std::vector<Ref<T>> All() {
         return Engine::World::FindAll<T>();
     }
+
+    /// That the figure moves its mouth on its head track, in more than one shape, at every look while the line
+    /// plays; and, once it is over, that the mouth rests and keeps still.
+    void ExpectTalking(Engine::Skeleton& figure, const std::string& line);
+    void ExpectResting(Engine::Skeleton& figure);
 
     /// All that the runner has printed, and how many of its lines hold the text: Count("sound FX click").
     std::string transcript() const { return printed.str(); }

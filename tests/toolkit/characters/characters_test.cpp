@@ -1,5 +1,6 @@
 #include "support/toolkit_story_test.h"
 #include "toolkit/characters/family_models.h"
+#include "toolkit/characters/speech.h"
 #include "toolkit/characters/stride.h"
 #include "toolkit/common/q_virtual.h"
 
@@ -118,6 +119,35 @@ TEST_F(FamilyCharacters, TalkingGoesOverWalkingAndANewLineCutsOffTheOld) {
     EXPECT_NEAR(RunUntil([&] { return pimlo->IsTalkComplete(); }), 1, 0.05f);
     Run(1);
     EXPECT_EQ(Playing(1), "");
+}
+
+TEST_F(FamilyCharacters, ALinePlayedElsewhereMovesTheMouthUntilItEndsHoweverItEnds) {
+    auto& figure = *pimlo->skeletonAnimation;
+    EXPECT_FALSE(Speak(figure, PlayingSound::Empty));
+    Run(0.5f);
+    EXPECT_EQ(Playing(1), "") << "a line that does not play moves nothing";
+
+    // A second line over the first: the first's end leaves the second's mouth moving.
+    const PlayingSound hello = Speak(figure, AudioController::PlayVoice("hello"));
+    Run(0.5f);
+    EXPECT_EQ(Playing(1), "Saying");
+    const PlayingSound story = Speak(figure, AudioController::PlayVoice("story"));
+    EXPECT_TRUE(hello);
+    RunUntil([&] { return !hello; });
+    Run(0.5f);
+    EXPECT_EQ(Playing(1), "Saying");
+    RunUntil([&] { return !story; });
+    Run(speechRestMix + 0.05f);
+    EXPECT_EQ(Playing(1), "");
+
+    // Stopped half way, and said by a character whose table names no talking.
+    const PlayingSound cut = porter->Speak(AudioController::PlayVoice("story"));
+    Run(1);
+    EXPECT_EQ(porter->skeletonAnimation->state().current(1)->name(), "Saying");
+    EXPECT_EQ(porter->GetPlayingSound(), cut);
+    cut.Stop();
+    Run(speechRestMix + 0.05f);
+    EXPECT_FALSE(porter->skeletonAnimation->state().current(1));
 }
 
 TEST_F(FamilyCharacters, EyesLookWhicheverWayTheHeadFacesAndGlideBack) {

@@ -52,7 +52,7 @@ void RiderModel::ComeOn(Action callback, Action callbackHalf) {
     });
     if (const char* voice = traits().entryVoice)
         _entryVoice = Tween::DelayedCall(halfPathAfter, traits().entryVoiceClock, this,
-                                         [voice] { SpecialAudioController::PlayVoice(voice); });
+                                         [this, voice] { Speak(SpecialAudioController::PlayVoice(voice)); });
     comeOnController->MoveByCurve({this, [this, callback] {
                                        _entering = false;
                                        if (const auto walk = animationState().current(GENERAL_TRACKINDEX))
@@ -89,7 +89,7 @@ void RiderModel::RunAway() {
     // A time-out may come while the rider is still on the way in; its arrival must not start collecting again.
     CancelEntry();
     CancelArrival();
-    if (const char* voice = traits().leavingVoice) SpecialAudioController::PlayVoice(voice);
+    if (const char* voice = traits().leavingVoice) Speak(SpecialAudioController::PlayVoice(voice));
     SetCollecting(false);
     Leave();
     StopLoops();

@@ -24,8 +24,9 @@ void BerryScript::OnTriggerStay(Engine::Collider& other) {
 void BerryScript::Caught() {
     done = true;
     AudioController::PlaySound("score bell", StreamGroup::FX, 1);
-    SpecialAudioController::PlayVoice(Zelk::Utils::GetRandomElement(_voices), 1, false);
+    const PlayingSound praise = SpecialAudioController::PlayVoice(Zelk::Utils::GetRandomElement(_voices), 1, false);
     OnSetAnimation(NamesAnimations::Happy, false);
+    OnPraise(praise);
     if (LabyrinthController::Instance) LabyrinthController::Instance->Repeat(true);
     node().Destroy();
 }

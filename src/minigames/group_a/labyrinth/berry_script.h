@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/playing_sound.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "minigames/group_a/labyrinth/names.h"
@@ -8,6 +9,8 @@
 class BerryScript final : public Engine::Component, public Engine::TriggerHandler, public Engine::CollisionHandler {
 public:
     static inline Engine::Event<NamesAnimations, bool> OnSetAnimation;
+    /// The line with which Pimlo praises a catch; empty where it is not played.
+    static inline Engine::Event<const Zelk::Audio::PlayingSound&> OnPraise;
 
     Ref<Engine::Collider> collisionCollider;
     Ref<Engine::RigidBody> rigidbody2D;

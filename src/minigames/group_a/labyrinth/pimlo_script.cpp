@@ -3,6 +3,7 @@
 #include "minigames/group_a/labyrinth/berry_script.h"
 #include "minigames/group_a/labyrinth/labyrinth_controller.h"
 #include "minigames/group_a/labyrinth/plane_script.h"
+#include "toolkit/characters/speech.h"
 #include "toolkit/characters/stride.h"
 
 using Labyrinth::NameOf;
@@ -20,6 +21,7 @@ void PimloScript::OnEnable() {
     Listen(PlaneScript::OnClick, &PimloScript::Move);
     Listen(LabyrinthController::OnMove, &PimloScript::Move);
     Listen(BerryScript::OnSetAnimation, &PimloScript::SetAnimation);
+    Listen(BerryScript::OnPraise, &PimloScript::Speak);
     Listen(LabyrinthController::DisableMoving, &PimloScript::OnDisableMoving);
 }
 
@@ -39,6 +41,10 @@ void PimloScript::SetAnimation(NamesAnimations name, bool loop) {
                         : name == NamesAnimations::Sad ? "Pimlo/Mouth1"
                                                        : "Pimlo/Mouth6";
     Character->SetAttachment("Mouth1", mouth);
+}
+
+void PimloScript::Speak(const Zelk::Audio::PlayingSound& line) {
+    Orbek::Characters::Speak(*Character, line);
 }
 
 void PimloScript::Move(Vec3 target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/playing_sound.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_a/labyrinth/names.h"
 
@@ -21,6 +22,7 @@ private:
 
     void OnAnimationComplete(Engine::TrackEntry& entry);
     void OnDisableMoving();
+    void Speak(const Zelk::Audio::PlayingSound& line);
 
     Ref<Engine::SkeletonAnimation> Character;
     Turns turn = Turns::right;

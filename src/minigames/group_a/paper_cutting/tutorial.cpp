@@ -17,8 +17,10 @@ void Minigame7Tutorial::OnEnable() {
 }
 
 void Minigame7Tutorial::MissionCompleteHandler(Mission&) {
-    if (!AudioControllerBase::IsSoundPlaying(praise_voice)) SpecialAudioController::PlayVoice(praise_voice);
-    _charactersManager->Pimlo()->Happy();
+    const auto& pimlo = _charactersManager->Pimlo();
+    if (!AudioControllerBase::IsSoundPlaying(praise_voice))
+        pimlo->Speak(SpecialAudioController::PlayVoice(praise_voice));
+    pimlo->Happy();
 }
 
 void Minigame7FingerTutorial::Describe(Engine::Fields& field) {

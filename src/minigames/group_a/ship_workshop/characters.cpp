@@ -113,8 +113,8 @@ void CharactersManager13::Describe(Engine::Fields& field) {
 void CharactersManager13::OnStart() {
     _checkLang = Zelk::LocalizationManager::GetLanguage() == Language::Russian;
     if (!_checkLang) return;
-    AudioController::PlayVoice("tav-2", 1, false).OnComplete(this, [] {
-        AudioController::PlayVoice("pim-15", 1, false);
+    _tavik->Speak(AudioController::PlayVoice("tav-2", 1, false)).OnComplete(this, [this] {
+        _pimlo->Speak(AudioController::PlayVoice("pim-15", 1, false));
     });
 }
 
@@ -122,8 +122,8 @@ void CharactersManager13::HappyAll() {
     _pimlo->Happy();
     _tavik->HandWave();
     if (!_checkLang) return;
-    AudioController::PlayVoice("pim-20", 1, false).OnComplete(this, [] {
-        AudioController::PlayVoice("tav-4", 1, false);
+    _pimlo->Speak(AudioController::PlayVoice("pim-20", 1, false)).OnComplete(this, [this] {
+        _tavik->Speak(AudioController::PlayVoice("tav-4", 1, false));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "framework/utils/random_choice.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
+#include "toolkit/characters/speech.h"
 #include "toolkit/clouds_roulettes/ani_cloud_prompt_visibility.h"
 #include "toolkit/effects/animation_controller.h"
 
@@ -91,7 +92,9 @@ void MiniGame8New::BerryCompleted() {
         .AppendCallback(this,
                         [this] {
                             _pimlo->SetAnimation("Happy", false);
-                            AudioController::PlaySound(Zelk::Utils::GetRandomElement(_voices), AudioController::FX, 1);
+                            const auto cheer = AudioController::PlaySound(Zelk::Utils::GetRandomElement(_voices),
+                                                                          AudioController::FX, 1);
+                            if (_pimloMouth) Orbek::Characters::Speak(*_pimloMouth, cheer);
                         })
         .AppendInterval(cheerSeconds)
         .AppendCallback(this, [this] {

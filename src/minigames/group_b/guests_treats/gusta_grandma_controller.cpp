@@ -4,6 +4,7 @@
 #include "framework/localization/localization_manager.h"
 #include "minigames/group_b/guests_treats/desire_controller.h"
 #include "minigames/group_b/guests_treats/treat_controller.h"
+#include "toolkit/characters/speech.h"
 
 namespace Pelkor::MiniGame3 {
 
@@ -17,11 +18,16 @@ void GustaGrandmaController::OnEnable() {
 void GustaGrandmaController::OnStart() {
     animator = node().Get<MiniGame1::Animation2Controller>();
     if (Zelk::LocalizationManager::GetLanguage() != Languages::Language::Russian) return;
-    AudioController::PlayVoice("gus-3", 1, false).OnComplete(this, &GustaGrandmaController::Welcome);
+    Say(AudioController::PlayVoice("gus-3", 1, false)).OnComplete(this, &GustaGrandmaController::Welcome);
 }
 
 void GustaGrandmaController::Welcome() {
-    AudioController::PlayVoice("gus-18", 1, false);
+    Say(AudioController::PlayVoice("gus-18", 1, false));
+}
+
+PlayingSound GustaGrandmaController::Say(const PlayingSound& line) const {
+    if (animator && animator->skeleton) Orbek::Characters::Speak(*animator->skeleton, line);
+    return line;
 }
 
 void GustaGrandmaController::voidEmoji(bool right) {

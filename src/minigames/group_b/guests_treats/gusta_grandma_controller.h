@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/playing_sound.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "minigames/group_b/animation_tables/animation2_controller.h"
 
@@ -16,6 +17,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void Welcome();
+    /// Moves her beak for as long as the line plays.
+    Zelk::Audio::PlayingSound Say(const Zelk::Audio::PlayingSound& line) const;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "minigames/group_b/guests_treats/desire_controller.h"
 #include "minigames/group_b/guests_treats/gusta_grandma_controller.h"
 #include "minigames/group_b/guests_treats/shadow_controller.h"
+#include "toolkit/characters/speech.h"
 #include "toolkit/characters/stride.h"
 
 namespace Pelkor::MiniGame3 {
@@ -112,7 +113,9 @@ void PersonageController::CheckCountTreat(TreatsName treat) {
 }
 
 void PersonageController::NextDesire() {
-    SpecialAudioController::PlayVoice(Zelk::Utils::GetRandomElement(_voices), 1, false);
+    const PlayingSound thanks = SpecialAudioController::PlayVoice(Zelk::Utils::GetRandomElement(_voices), 1, false);
+    if (personageAnimation && personageAnimation->skeleton)
+        Orbek::Characters::Speak(*personageAnimation->skeleton, thanks);
     ++currentIndexDesire;
     if (currentIndexDesire < static_cast<int>(desireList.size()))
         ShowDesire();

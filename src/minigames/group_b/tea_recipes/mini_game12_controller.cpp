@@ -5,6 +5,7 @@
 #include "framework/runtime/delayed_call_handler.h"
 #include "minigames/group_b/tea_recipes/example_cup.h"
 #include "shell/end_panel/ui_panel.h"
+#include "toolkit/characters/speech.h"
 
 namespace Pelkor::MiniGame12 {
 
@@ -138,9 +139,16 @@ void MiniGame12Controller::DialogueSequence(int sequence) {
     if (sequence < 0 || sequence >= static_cast<int>(dialogues.size())) return;
 
     const Dialogue& lines = dialogues[static_cast<std::size_t>(sequence)];
-    const auto playing = AudioControllerBase::PlayVoice(lines.first, 1, false);
-    if (const char* second = lines.second)
-        playing.OnComplete(this, [second] { AudioControllerBase::PlayVoice(second, 1, false); });
+    const auto playing = Say(lines.first);
+    if (const char* second = lines.second) playing.OnComplete(this, [this, second] { Say(second); });
+}
+
+Zelk::Audio::PlayingSound MiniGame12Controller::Say(const std::string& line) const {
+    const auto voice = Zelk::Audio::AudioControllerBase::PlayVoice(line, 1, false);
+    // The lines are Gusta's and Pimlo's, by their keys.
+    const Ref<Engine::SkeletonAnimation>& speaker = line.starts_with("gus-") ? gustaGrandma : pymlo;
+    if (speaker) Orbek::Characters::Speak(*speaker, voice);
+    return voice;
 }
 
 void MiniGame12Controller::GameOver() {

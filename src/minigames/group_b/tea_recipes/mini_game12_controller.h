@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/playing_sound.h"
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "minigames/group_b/tea_recipes/recipes.h"
@@ -28,6 +29,8 @@ public:
     void CompleteExample();
     void MoveToPymlo();
     void DialogueSequence(int sequence);
+    /// Plays the line, and its speaker moves his mouth while it plays.
+    Zelk::Audio::PlayingSound Say(const std::string& line) const;
     void GameOver();
 
     /// The boy is being served, so a time-out waits for him to finish.
