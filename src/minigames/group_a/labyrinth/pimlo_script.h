@@ -17,8 +17,8 @@ private:
     void OnCreate() override { Character = node().Get<Engine::SkeletonAnimation>(); }
     void OnEnable() override;
     void OnStart() override;
-    void OnLateUpdate() override;
 
+    void KeepPace();
     void OnAnimationComplete(Engine::TrackEntry& entry);
     void OnDisableMoving();
 
