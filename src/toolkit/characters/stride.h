@@ -13,16 +13,32 @@ inline constexpr float walkFootSpeed = 2;
 inline constexpr float runFootSpeed = 6.25f;
 
 /// How fast to play a walk or a run so that its feet keep their places on ground that goes by at `groundSpeed`: a
-/// figure drawn larger takes longer steps, and one that is hurried steps faster.
+/// figure drawn larger takes longer steps, and one that is hurried steps faster, however fast, since a foot that
+/// lags behind the ground skates.
 /// For a walk tuned to `footSpeed` as the figure is drawn; standing still, it steps at its slowest.
 inline float StridePace(float groundSpeed, float footSpeed) {
-    return footSpeed > 0 ? std::clamp(groundSpeed / footSpeed, 0.25f, 3.f) : 1;
+    return footSpeed > 0 ? std::max(groundSpeed / footSpeed, 0.25f) : 1;
 }
 
 /// Not moving, or drawn at no size, it plays at its own pace.
 inline float StridePace(float groundSpeed, float footSpeed, const Node& figure) {
     const float size = std::abs(figure.scale().x);
     return size > 0 && groundSpeed > 0 ? StridePace(groundSpeed, footSpeed * size) : 1;
+}
+
+/// The cast's runs take two steps in this many seconds. At `runStop` into one both feet are high off the ground, so
+/// that the blend into standing brings them down on their own places.
+inline constexpr float runLength = 0.4f;
+inline constexpr float runStop = 0.35f;
+
+/// Where in its cycle to set a run off on a dash of `distance`, paced all the way by `StridePace`, so that it stops
+/// at `runStop`, held still as it settles: elsewhere the blend into standing would drag a foot that is down over the
+/// ground.
+inline float RunSetOff(float distance, const Node& figure) {
+    const float size = std::abs(figure.scale().x);
+    if (size <= 0) return 0;
+    const float setOff = std::fmod(runStop - distance / (runFootSpeed * size), runLength);
+    return setOff < 0 ? setOff + runLength : setOff;
 }
 
 }

@@ -1,4 +1,6 @@
+#include "engine/input/picking.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/group_a/candy_basket/candy_basket.h"
 #include "support/engine_test.h"
 #include "support/game/game_test.h"
@@ -261,6 +263,43 @@ TEST_P(CandyBasketScreens, BothCaterpillarsAreWhollyInSightInEveryPhase) {
         for (int coin = 0; coin < 10; ++coin) CoinScript::OnFlyCompleted();
         WaitUntil([&] { return !game.isPaying; }, 5);
     }
+}
+
+TEST_P(CandyBasketScreens, NoBalloonThatCanBeTappedOverlapsTheBackButton) {
+    options.size = GetParam();
+    Start("MiniGame14");
+    auto& game = *BallsAndSweetController::Instance;
+    const Engine::Rect back = NodeAt("Back Canvas/Safe Area/Back")->Get<Engine::RectTransform>()->screenRect();
+    // On each way in each phase, camera moves included: how near the touch area of any balloon came to the button's,
+    // in pixels apart on the side where they are furthest apart; at or below 0 they overlap.
+    std::map<std::pair<int, int>, float> nearest;
+    int phase = 0;
+    const auto watch = [&] {
+        for (const auto& balloon : All<BallonScript>()) {
+            const auto area = Engine::TouchArea(balloon->node());
+            if (!area) continue;
+            const Vec2 apart = glm::max(area->min - back.max, back.min - area->max);
+            const float clear = std::max(apart.x, apart.y);
+            const auto [slot, added] = nearest.try_emplace({phase, static_cast<int>(balloon->path)}, clear);
+            if (!added) slot->second = std::min(slot->second, clear);
+        }
+        return false;
+    };
+    for (; phase < 4; ++phase) {
+        WaitUntil([&] { return watch(), game.isPaying; }, 40);
+        // With every balloon popped the next five take the five ways in turn; in this time they have gone all the
+        // way, and from four baskets on the short ways back again.
+        for (const auto& balloon : All<BallonScript>()) balloon->DeleteBalloon();
+        driver->WaitUntil(watch, 40);
+        for (int coin = 0; coin < 10; ++coin) CoinScript::OnFlyCompleted();
+        WaitUntil([&] { return watch(), !game.isPaying; }, 5);
+    }
+    for (phase = 0; phase < 4; ++phase)
+        for (int path = 1; path <= 5; ++path) {
+            const auto seen = nearest.find({phase, path});
+            ASSERT_NE(seen, nearest.end()) << "no balloon took way " << path << " in phase " << phase;
+            EXPECT_GT(seen->second, 0) << "phase " << phase << ", way " << path;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CandyBasketScreens,

@@ -169,23 +169,52 @@ TEST_F(Labyrinth, PimloReachesATileInAThirdOfASecondAndFacesTheWayHeGoes) {
     }
 }
 
+TEST_F(Labyrinth, ATapOnHisWaySendsHimOnAtARunUntilHeGetsThere) {
+    TakeTheBasketAway();
+    Wait(1.5f);
+    const auto stone = [](float tile) {
+        Ref<Node> found;
+        for (const auto& each : All<PlaneScript>())
+            if (std::abs(each->node().position().x - tile) < 0.01f) found = &each->node();
+        return found;
+    };
+    const auto pimlo = NodeAt("Pimlo")->Get<Engine::SkeletonAnimation>();
+    Tap(stone(6.3f));
+    Wait(0.1f);
+    const float sent = Time::now();
+    Tap(stone(-2.1f));
+    // The first move ends in this time, beyond the right end; he runs on all the same.
+    while (std::abs(NodeAt("Pimlo")->position().x + 2.1f) > 0.001f && Time::now() < sent + 1) {
+        ASSERT_EQ(pimlo->animationName(), "Walk") << Time::now() - sent;
+        ASSERT_LT(Scale().x, 0) << Time::now() - sent;
+        driver->Step();
+    }
+    EXPECT_LT(Time::now() - sent, 0.34f);
+    driver->Step();
+    EXPECT_EQ(pimlo->animationName(), "Idle3");
+    EXPECT_LT(Scale().x, 0);
+}
+
 TEST_F(Labyrinth, PimloHurriesHisStepsSoThatHisFeetKeepTheirPlaces) {
     TakeTheBasketAway();
     Wait(1.5f);
-    for (const float towards : {1.f, -1.f}) {
-        const float from = NodeAt("Pimlo")->position().x;
-        Ref<Node> stone; // The next tile that way.
-        for (const auto& each : All<PlaneScript>()) {
-            const float x = each->node().position().x;
-            if ((x - from) * towards > 0.1f && (!stone || std::abs(x - from) < std::abs(stone->position().x - from)))
-                stone = &each->node();
-        }
-        ASSERT_TRUE(stone);
+    // Every move takes the same 0.3 s, so the further he goes the faster his steps must be; the last two end beyond
+    // the ends of the floor, where he turns about as he stops.
+    const struct {
+        float tile;
+        int tiles;
+    } moves[] = {{2.1f, 1}, {0.7f, 1}, {3.5f, 2}, {0.7f, 2}, {-4.9f, 4}, {-6.3f, 1}, {6.3f, 9}};
+    for (const auto& [tile, tiles] : moves) {
+        Ref<Node> stone;
+        for (const auto& each : All<PlaneScript>())
+            if (std::abs(each->node().position().x - tile) < 0.01f) stone = &each->node();
+        ASSERT_TRUE(stone) << tile;
+        ASSERT_NEAR(std::abs(tile - NodeAt("Pimlo")->position().x), 1.4f * tiles, 0.01f) << tile;
         Tap(stone);
-        const auto feet = Testing::Footing::Watch(*driver, 0.34f);
+        const auto feet = Testing::Footing::Watch(*driver, 0.6f); // The move, and his settling after it.
         const auto pimlo = std::ranges::find(feet, "Pimlo", &Testing::Footing::Figure::name);
         ASSERT_NE(pimlo, feet.end());
-        EXPECT_LT(pimlo->slide, 0.05f) << towards;
+        EXPECT_LT(pimlo->slide, 0.05f) << tiles << " tiles to " << tile;
         Wait(1);
     }
 }

@@ -59,21 +59,30 @@ void PimloScript::Move(Vec3 target) {
     }
     node().SetLocalScale(scale);
 
+    // A tap while he is on his way sends him on from where he is; the earlier move would otherwise end under the new
+    // one and stand him still while he runs on.
+    walk.Kill();
     SetAnimation(NamesAnimations::Walk, true);
+    if (const auto entry = Character->state().current(0))
+        entry->SetTime(Orbek::Characters::RunSetOff(glm::distance(node().position(), target), Character->node()));
     walkedFrom = node().position();
-    walk = Tween::Move(node(), target, walkSeconds).OnComplete(this, [this, scale] {
-        if (const float there = node().position().x; there < leftEdge || there > rightEdge)
-            node().SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
-        SetAnimation(NamesAnimations::Idle3, true);
-    });
+    walk =
+        Tween::Move(node(), target, walkSeconds).OnUpdate(this, &PimloScript::KeepPace).OnComplete(this, [this, scale] {
+            if (const float there = node().position().x; there < leftEdge || there > rightEdge)
+                node().SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
+            // He has stopped, so the step he settles out of holds still: played on, it would drag his foot.
+            if (const auto entry = Character->state().current(0)) entry->timeScale = 0;
+            SetAnimation(NamesAnimations::Idle3, true);
+        });
 }
 
-void PimloScript::OnLateUpdate() {
-    // He darts to a tile in 0.3 s, fast at first and slowing: his steps keep pace, or his feet would skate.
+void PimloScript::KeepPace() {
+    // He darts to a tile in 0.3 s, fast at first and slowing: his steps keep pace with each frame's move as the
+    // figure is drawn in that frame, or his feet would skate.
     const Vec3 here = node().position();
     const float moved = glm::distance(here, walkedFrom);
     walkedFrom = here;
-    if (!walk.isActive() || Time::delta() <= 0) return;
+    if (Time::delta() <= 0) return;
     if (const auto entry = Character->state().current(0); entry && entry->name() == NameOf(NamesAnimations::Walk))
         entry->timeScale =
             Orbek::Characters::StridePace(moved / Time::delta(), Orbek::Characters::runFootSpeed, Character->node());

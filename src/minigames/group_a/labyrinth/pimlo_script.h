@@ -18,8 +18,8 @@ private:
     void OnCreate() override { Character = node().Get<Engine::SkeletonAnimation>(); }
     void OnEnable() override;
     void OnStart() override;
-    void OnLateUpdate() override;
 
+    void KeepPace();
     void OnAnimationComplete(Engine::TrackEntry& entry);
     void OnDisableMoving();
     void Speak(const Zelk::Audio::PlayingSound& line);
