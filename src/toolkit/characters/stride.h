@@ -13,11 +13,12 @@ inline constexpr float walkFootSpeed = 2;
 inline constexpr float runFootSpeed = 6.25f;
 
 /// How fast to play a walk or a run so that its feet keep their places on ground that goes by at `groundSpeed`: a
-/// figure drawn larger takes longer steps, and one that is hurried steps faster, however fast, since a foot that
-/// lags behind the ground skates.
-/// For a walk tuned to `footSpeed` as the figure is drawn; standing still, it steps at its slowest.
+/// figure drawn larger takes longer steps, and one that is hurried steps faster, as fast as a dash asks, since a foot
+/// that lags behind the ground skates; only a jump of many units in one frame is held to a pace that still reads as
+/// running. For a walk tuned to `footSpeed` as the figure is drawn; standing still, it steps at its slowest.
+inline constexpr float fastestStride = 25;
 inline float StridePace(float groundSpeed, float footSpeed) {
-    return footSpeed > 0 ? std::max(groundSpeed / footSpeed, 0.25f) : 1;
+    return footSpeed > 0 ? std::clamp(groundSpeed / footSpeed, 0.25f, fastestStride) : 1;
 }
 
 /// Not moving, or drawn at no size, it plays at its own pace.

@@ -74,10 +74,15 @@ TEST_F(FamilyCharacters, AStridesPaceKeepsTheFeetInPlaceWhateverTheSizeAndSpeed)
         Vec3 scale;
         float ground, foot, pace;
     } cases[] = {
-        {Vec3(1), 2, walkFootSpeed, 1},        {Vec3(1), 6.25f, runFootSpeed, 1},
-        {Vec3(0.5f), 2, walkFootSpeed, 2},     {Vec3(-2, 2, 1), 2, walkFootSpeed, 0.5f},
-        {Vec3(1.15f), 2.3f, walkFootSpeed, 1}, {Vec3(1), 40, walkFootSpeed, 20},
-        {Vec3(1), 0, walkFootSpeed, 1},        {Vec3(0), 2, walkFootSpeed, 1},
+        {Vec3(1), 2, walkFootSpeed, 1},
+        {Vec3(1), 6.25f, runFootSpeed, 1},
+        {Vec3(0.5f), 2, walkFootSpeed, 2},
+        {Vec3(-2, 2, 1), 2, walkFootSpeed, 0.5f},
+        {Vec3(1.15f), 2.3f, walkFootSpeed, 1},
+        {Vec3(1), 40, walkFootSpeed, 20},
+        {Vec3(1), 0, walkFootSpeed, 1},
+        {Vec3(0), 2, walkFootSpeed, 1},
+        {Vec3(1), 500, walkFootSpeed, fastestStride},
     };
     for (const auto& each : cases) {
         pear->SetLocalScale(each.scale);
