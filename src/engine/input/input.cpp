@@ -52,15 +52,21 @@ bool TakesThePointer(const Finger& other) {
     if (!pointerIsCurrent) return other.touch.age <= longestWaitForPointer;
     if (!other.touch.began() || pointerTouch.isOver()) return false;
 
-    const Finger& holder = *tracker.Find(pointerTouch.finger);
+    const Finger* found = tracker.Find(pointerTouch.finger);
+    if (!found) return true;
+    const Finger& holder = *found;
     if (holder.claimed) return other.claimed && holder.touch.isIdle();
     return holder.touch.isIdle() || (other.claimed && !holder.touch.hasDragged);
 }
 
-void MovePointer() {
+void MovePointer(bool cutShort) {
     pointerIsCurrent = pointerIsCurrent && !pointerTouch.isOver();
+    bool delivered = false;
     for (const Touch& touch : visible)
-        if (pointerIsCurrent && touch.finger == pointerTouch.finger) pointerTouch = touch;
+        if (pointerIsCurrent && touch.finger == pointerTouch.finger) pointerTouch = touch, delivered = true;
+    // A frame cut short by an interrupt may have lifted the pointer's finger without telling anyone; all its touches
+    // are cancelled anyway, and the pointer with them.
+    if (pointerIsCurrent && !delivered && cutShort) pointerTouch.phase = TouchPhase::Cancelled;
 
     for (const Touch& touch : visible) {
         Finger& finger = *tracker.Find(touch.finger);
@@ -159,15 +165,16 @@ void InputFeed::Deliver() {
         if (!finger.swallowedAt) visible.push_back(finger.touch);
 
     std::vector<Touch> passed;
+    bool cutShort = false;
     for (Finger& finger : tracker.fingers()) {
-        if (std::exchange(interruptedWhileDelivering, false)) break;
+        if ((cutShort = std::exchange(interruptedWhileDelivering, false))) break;
         delivering = &finger;
         if (const auto touch = Route(finger)) passed.push_back(*touch);
     }
     delivering = nullptr;
-    interruptedWhileDelivering = false;
+    cutShort = cutShort || std::exchange(interruptedWhileDelivering, false);
     visible = std::move(passed);
-    MovePointer();
+    MovePointer(cutShort);
 }
 
 }

@@ -71,6 +71,31 @@ TEST_F(InputTest, ThePointerStaysWithAMovingFingerButLeavesARestingHand) {
     EXPECT_FALSE(Input::pointerWentUp());
 }
 
+TEST_F(InputTest, AnInterruptThatCutsAFrameShortTakesThePointerWithIt) {
+    // A press that starts a change of scene interrupts the input while another finger lifts in the same frame.
+    struct Interrupting final : TouchRoute {
+        Verdict Receive(const Touch& touch) override {
+            if (touch.finger == 0 && touch.phase == Moved) InputFeed::Interrupt();
+            return Verdict::Pass;
+        }
+    };
+    Input::AddRoute(TouchRoute::Stage::Colliders, std::make_unique<Interrupting>());
+    Press({100, 100});
+    Run(1);
+    Press({500, 500}, 1);
+    ASSERT_EQ(Input::pointer().finger, 1) << "the second finger takes the pointer from a resting hand";
+
+    using Kind = FingerEvent::Phase;
+    InputFeed::Push(FingerEvent{Kind::Move, 0, {150, 100}});
+    InputFeed::Push(FingerEvent{Kind::Up, 1, {500, 500}});
+    RunFrames();
+    EXPECT_FALSE(Input::pointerIsDown()) << "the lift was never delivered, and the pointer is not left down";
+    RunFrames(2);
+    Press({300, 300}, 2);
+    EXPECT_TRUE(Input::pointerWentDown()) << "once both fingers are gone, a new one is the pointer";
+    EXPECT_EQ(Input::pointerPosition(), Vec2(300, 300));
+}
+
 TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
     Input::SetMultiTouch(false);
     Press({100, 100});
