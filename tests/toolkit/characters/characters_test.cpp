@@ -200,6 +200,28 @@ TEST_F(FamilyCharacters, AFullHandSwapsHalfWayThroughTheReach) {
                 twoFrames);
     EXPECT_FALSE(pear->parent());
     EXPECT_EQ(porter->GetBoneObject(hand), plum);
+
+    for (const bool withoutAnim : {false, true}) {
+        porter->TakeObject(plum, hand, false, withoutAnim);
+        Run(1);
+        EXPECT_EQ(porter->GetBoneObject(hand), plum) << "what is taken again stays in the hand";
+        EXPECT_THAT(plum->position(), IsNear(Vec2(hand.position())));
+    }
+}
+
+TEST_F(FamilyCharacters, AReachThatDropsLetsGoOfWhatTheHandHoldsAsItEnds) {
+    const auto hand = porter->HandRightBone();
+    porter->TakeObject(pear, hand, false, true);
+    const float halfWay = porter->DropObject(hand, false)->duration() / 2;
+    Run(halfWay / 2);
+    EXPECT_EQ(porter->GetBoneObject(hand), pear);
+    porter->TakeObject(plum, hand, false, true);
+    EXPECT_FALSE(pear->parent());
+    EXPECT_TRUE(plum->parent());
+
+    Run(halfWay / 2 + twoFrames);
+    EXPECT_FALSE(plum->parent());
+    EXPECT_FALSE(porter->GetBoneObject(hand));
 }
 
 TEST_F(FamilyCharacters, ACheerPlaysOnceOverTheBody) {
