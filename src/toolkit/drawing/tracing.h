@@ -21,6 +21,9 @@ public:
     void SaveDrawing() { surface_.copy->EditPixels(); }
 
     float TotalDrawPercent() const { return surface_.Percent(_pixelsCountPainted); }
+    /// Texels in a unit of the source's node.
+    float PixelUnitX() const { return surface_.pixelUnit.x; }
+    float PixelUnitY() const { return surface_.pixelUnit.y; }
     const DrawSurface& surface() const { return surface_; }
     const Ref<Engine::SpriteRenderer>& DrawSpriteRenderer() const { return result; }
 
@@ -49,6 +52,9 @@ public:
     /// The copy goes under `spriteParent`; by default under the picture's own node.
     void InitiateDrawData(const Ref<Node>& spriteParent = nullptr);
     void InitiateDrawData(Asset<Engine::Sprite> sprite, const Ref<Node>& spriteParent = nullptr);
+    float PercentToSuccess() const { return static_cast<float>(percentToSuccess); }
+    const Ref<Engine::SpriteRenderer>& SourceSpriteRenderer() const { return spriteRenderer; }
+    float SourceAlpha() const { return sourceAlpha; }
     /// Null until it has been initiated.
     const DrawSpriteData* drawSpriteData() const { return data ? &*data : nullptr; }
 
