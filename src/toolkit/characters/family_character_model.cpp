@@ -95,8 +95,8 @@ PlayingSound FamilyCharacterModel::Talk(const std::string& speech, bool sayAnima
     const ICharacterAnimations& names = BaseAnimationsNames();
     animationState().SetAnimation(HEAD_TRACKINDEX, sayAnimation ? names.Say() : names.Talk(), true);
 
-    // A line that does not play has no length, and a look of no length would never end.
-    if (lookAt && playingSound) _eyesController->LookAt(lookAt, playingSound.TimeLeft());
+    // A line that does not play still has a moment's length, so the look ends.
+    if (lookAt) _eyesController->LookAt(lookAt, playingSound.TimeLeft());
     return playingSound;
 }
 

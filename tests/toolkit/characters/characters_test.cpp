@@ -124,6 +124,14 @@ TEST_F(FamilyCharacters, TalkingGoesOverWalkingAndANewLineCutsOffTheOld) {
     EXPECT_NEAR(RunUntil([&] { return pimlo->IsTalkComplete(); }), 1, 0.05f);
     Run(1);
     EXPECT_EQ(Playing(1), "");
+
+    // A line that does not play gets a glance of a moment.
+    pimlo->GetEyesController()->Restore();
+    EXPECT_FALSE(pimlo->Talk("unheard", false, pear));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("[unheard] not found")));
+    EXPECT_TRUE(pimlo->GetEyesController()->ControlEyes());
+    Run(0.2f);
+    EXPECT_FALSE(pimlo->GetEyesController()->ControlEyes());
 }
 
 TEST_F(FamilyCharacters, ALinePlayedElsewhereMovesTheMouthUntilItEndsHoweverItEnds) {
