@@ -12,6 +12,7 @@ void DrawSpriteData::Initiate(Engine::SpriteRenderer& source, Node& parent, floa
         result = Node::Create("PaintResult", parent)->Add<Engine::SpriteRenderer>();
     }
     surface_.Prepare(source, *result, drawAlpha);
+    sourceTexture = source.sprite->texture();
     for (Engine::Pixel& pixel : surface_.copy->EditPixels().pixels()) pixel.a = 0;
     _pixelsCountPainted = 0;
     source.color.a = sourceAlpha;

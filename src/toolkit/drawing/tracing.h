@@ -21,6 +21,8 @@ public:
     void SaveDrawing() { surface_.copy->EditPixels(); }
 
     float TotalDrawPercent() const { return surface_.Percent(_pixelsCountPainted); }
+    /// The source's own.
+    const std::shared_ptr<Engine::Texture>& Texture() const { return sourceTexture; }
     /// Texels in a unit of the source's node.
     float PixelUnitX() const { return surface_.pixelUnit.x; }
     float PixelUnitY() const { return surface_.pixelUnit.y; }
@@ -29,6 +31,7 @@ public:
 
 private:
     DrawSurface surface_;
+    std::shared_ptr<Engine::Texture> sourceTexture;
     Ref<Engine::SpriteRenderer> result;
     int _pixelsCountPainted = 0;
 };

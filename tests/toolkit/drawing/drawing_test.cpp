@@ -76,6 +76,7 @@ TEST_F(Drawing, TracingCountsEachTexelOnceAndStartsOverWithTheNextPicture) {
     EXPECT_FLOAT_EQ(tracer->drawSpriteData()->PixelUnitX(), 200);
     EXPECT_FLOAT_EQ(tracer->drawSpriteData()->PixelUnitY(), 300);
     EXPECT_EQ(tracer->SourceSpriteRenderer(), Get<Engine::SpriteRenderer>("Picture"));
+    EXPECT_EQ(tracer->drawSpriteData()->Texture(), tracer->SourceSpriteRenderer()->sprite->texture());
     EXPECT_EQ(tracer->SourceAlpha(), 0);
     EXPECT_EQ(tracer->PercentToSuccess(), 14.f);
     NodeAt("Picture")->SetLocalScale(Vec3(1));
