@@ -14,8 +14,9 @@ public:
 
     /// Starts over with what the source shows now. The first time, it moves `parent` so as to centre the picture.
     void Initiate(Engine::SpriteRenderer& source, Node& parent, float sourceAlpha, float drawAlpha);
-    /// Reveals one texel, which shows in this frame. Nothing outside the picture.
-    void DrawPixel(int x, int y);
+    /// Reveals one texel, which shows in this frame. Nothing outside the picture. With `apply` the copy is also
+    /// saved, as `SaveDrawing` does.
+    void DrawPixel(int x, int y, bool apply = false);
 
     /// Has the window take up the copy again.
     void SaveDrawing() { surface_.copy->EditPixels(); }
