@@ -22,20 +22,44 @@ TEST_F(StreamTest, AClipThatEndsStopsThenCompletesAndEmptiesItsHandles) {
     EXPECT_TRUE(next);
 }
 
-TEST_F(StreamTest, AStoppedSoundNeverCompletes) {
+TEST_F(StreamTest, AStoppedSoundCompletesOnlyIfItsClipRunsOutFirst) {
     AudioController::PlaySound("a").OnComplete(Note("complete")).OnStop(Note("hard")).Stop();
 
-    const PlayingSound faded = AudioController::PlaySound("a").OnComplete(Note("complete")).OnStop(Note("faded"));
-    Run(0.5f);
+    const PlayingSound faded = AudioController::PlaySound("long").OnComplete(Note("complete")).OnStop(Note("faded"));
+    Run(3);
     faded.Stop(2);
-    Run(0.25f);
+    Run(0.5f);
     EXPECT_NEAR(faded.Volume(), 0.5f, 0.05f);
-    EXPECT_NEAR(TimeUntilOver(faded), 0.25f, frame) << "the fade takes only what is left of the clip";
+    EXPECT_TRUE(faded);
+    Run(0.25f);
+    EXPECT_LT(faded.Volume(), 0.3f) << "the fade takes only what is left of the clip";
 
     const PlayingSound looping = AudioController::PlaySound("b", FX, 1, true);
     looping.Stop(2);
     EXPECT_NEAR(TimeUntilOver(looping), 2, 2 * frame);
-    EXPECT_THAT(heard, ElementsAre("hard", "faded"));
+    EXPECT_EQ(std::exchange(heard, {}), (std::vector<std::string>{"hard", "faded", "complete"}))
+        << "a clip that ends while it fades has ended by itself";
+
+    const PlayingSound cut = AudioController::PlaySound("long").OnComplete(Note("complete")).OnStop(Note("cut"));
+    cut.Stop(2);
+    Run(1);
+    EXPECT_NEAR(cut.Volume(), 0.5f, 0.05f);
+    cut.Time(3.75f);
+    EXPECT_NEAR(TimeUntilOver(cut), 0.25f, 2 * frame);
+    EXPECT_THAT(heard, ElementsAre("cut", "complete"));
+}
+
+TEST_F(StreamTest, TheRequestsOwnStopListenersStillSeeTheirHandle) {
+    for (const bool stopped : {false, true}) {
+        PlayingSound sound;
+        std::vector<bool> seen;
+        sound = AudioController::Play("b").OnStop(this, [&] { seen.push_back(bool(sound)); }).Start();
+        sound.OnStop(this, [&] { seen.push_back(bool(sound)); }).OnComplete(this, [&] { seen.push_back(bool(sound)); });
+        if (stopped) sound.Stop();
+        Run(1);
+        const std::vector<bool> expected = stopped ? std::vector{true, false} : std::vector{true, false, false};
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 TEST_F(StreamTest, NoOldFadeStopsTheNextSoundOfAStream) {
@@ -94,11 +118,24 @@ TEST_F(StreamTest, TimeLeftAllowsForPitch) {
 TEST_F(StreamTest, ASingleClipCanStartAndStopLoopingButTakesNoCount) {
     const PlayingSound sound = AudioController::PlaySound("b").OnComplete(Note("complete")).Loop(true);
     Run(2.25f);
-    sound.Loops(3);
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(StartsWith("Audio: [FX] AudioSources [b] Set repetitions not supported")));
+    sound.Loop(false);
     EXPECT_NEAR(TimeUntilOver(sound), 0.25f, frame);
-    EXPECT_THAT(heard, ElementsAre("complete"));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("complete"));
+
+    const PlayingSound counted = AudioController::PlaySound("b").OnComplete(Note("counted"));
+    counted.Loops(3);
+    EXPECT_NEAR(TimeUntilOver(counted), 0.5f, frame) << "the clip plays once, as it would have";
+    const PlayingSound looping = AudioController::PlaySound("b").OnComplete(Note("looping")).Loop(true);
+    Run(0.25f);
+    looping.Loops(3);
+    Run(2);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(StartsWith("Audio: [FX] AudioSources [b] Set repetitions not supported"),
+                            StartsWith("Audio: [FX] AudioSources [b] Set repetitions not supported")));
+    EXPECT_FALSE(looping.Loop());
+    EXPECT_TRUE(looping) << "no count, and no end is watched for: the sound is its caller's to stop, as it was";
+    looping.Stop();
+    EXPECT_THAT(heard, ElementsAre("counted"));
 }
 
 TEST_F(StreamTest, ASequenceWaitsBeforeEachClipAndAfterTheLast) {

@@ -44,6 +44,8 @@ PlayingSound AudioStream::Play(const SoundRequest& request, bool firstOnly) {
     SetVolume(request.volume);
     playback = std::make_shared<Playback>(*this);
     paused = false;
+    // The handles of this sound empty after the request's own stop listeners, and before any added to a handle.
+    OnStop.Add(Action(this, [ending = playback] { ending->End(); }));
 
     if (firstOnly) {
         PlayClip(request.audio_clips.front(), request.start_time);
@@ -81,9 +83,7 @@ void AudioStream::Stop(float fade_duration) {
     if (!src) return Stop();
     if (!src->loop) fade_duration = std::min(fade_duration, GetTimeLeft());
 
-    const auto stopping = playback;
     SetSmoothVolume(fade_duration, 0, Action(this, [this] { Stop(); }));
-    if (stopping->stream) fadingOut = true;
 }
 
 void AudioStream::Stop() {
@@ -93,8 +93,8 @@ void AudioStream::Stop() {
     sequence_playing.reset();
     if (!isPooled()) container.UnbindStream(*this);
     KillSoundStopMonitor();
-    std::exchange(playback, nullptr)->End();
-    paused = fadingOut = false;
+    const auto ending = std::exchange(playback, nullptr);
+    paused = false;
 
     if (src) {
         LogClip("Stopped");
@@ -104,13 +104,11 @@ void AudioStream::Stop() {
     }
     OnComplete.Clear();
     OnStop.InvokeAndClear();
+    if (ending->stream) ending->End();
 }
 
 void AudioStream::CompleteStream() {
     if (!isPlaying()) return;
-    // A fade-out may last exactly as long as the clip; whichever ends first, the sound was stopped.
-    if (fadingOut) return Stop();
-
     const Engine::Event<> listeners = OnComplete;
     LogClip("Completed");
     Stop();
@@ -146,7 +144,6 @@ void AudioStream::OnGroupVolume(float volume) {
 
 void AudioStream::SetSmoothVolume(float duration, float target, Action callback) {
     smooth_volume_change_action.Stop();
-    fadingOut = false;
     if (duration <= 0) {
         SetVolume(target);
         return callback();
@@ -192,10 +189,11 @@ void AudioStream::SetLoops(int repetitions) {
         return;
     }
     if (repetitions < 0) return KillSoundStopMonitor();
+    // A count cannot be added once a single clip plays: its loop is off, and a monitor that runs goes on.
     if (repetitions > 1) {
-        LogClip("Set repetitions not supported for started single play. "
-                "Try set number of repetitions before Start playback.",
-                true);
+        return LogClip("Set repetitions not supported for started single play. "
+                       "Try set number of repetitions before Start playback.",
+                       true);
     }
     StartSoundStopMonitor();
 }

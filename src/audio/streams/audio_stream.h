@@ -22,7 +22,8 @@ public:
 
     /// Raised only when the sound ends by itself, after `OnStop`.
     Engine::Event<> OnComplete;
-    /// Raised however the sound ends. The stream is free by then, and a listener may start another sound on it.
+    /// Raised however the sound ends. The stream is free by then, and a listener may start another sound on it. The
+    /// request's own listeners come first; the sound's handles are empty for those added later.
     SafeEvent<> OnStop;
 
     AudioStream(Ref<Engine::AudioSource> source, AudioStreamContainer& container);
@@ -43,7 +44,7 @@ public:
 
     PlayingSound Play(const SoundRequest& request, bool firstOnly);
     void Pause(bool pause);
-    /// Fades out, over no more than what is left of the sound, and stops.
+    /// Fades out, over no more than what is left of the sound, and stops. A clip that runs out first still completes.
     void Stop(float fade_duration);
     void Stop();
     /// The natural end.
@@ -90,7 +91,6 @@ private:
     AudioStreamContainer& container;
     std::shared_ptr<Playback> playback;
     bool paused = false;
-    bool fadingOut = false;
     bool mute_self = false;
     float volume_self = 1;
     float pitch_self = 1;

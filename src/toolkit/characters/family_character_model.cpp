@@ -95,8 +95,8 @@ PlayingSound FamilyCharacterModel::Talk(const std::string& speech, bool sayAnima
     const ICharacterAnimations& names = BaseAnimationsNames();
     animationState().SetAnimation(HEAD_TRACKINDEX, sayAnimation ? names.Say() : names.Talk(), true);
 
-    // A line that does not play has no length, and a look of no length would never end.
-    if (lookAt && playingSound) _eyesController->LookAt(lookAt, playingSound.TimeLeft());
+    // A line that does not play still has a moment's length, so the look ends.
+    if (lookAt) _eyesController->LookAt(lookAt, playingSound.TimeLeft());
     return playingSound;
 }
 
@@ -132,15 +132,18 @@ PlayingSound FamilyCharacterModel::Speak(const PlayingSound& voice, std::string_
 float FamilyCharacterModel::TakeObject(const Ref<Node>& obj, const Bone& bone, bool /*idleAfter*/, bool withoutAnim) {
     Hand* hand = HandOf(bone);
     if (!hand) return 0;
-    if (hand->object && hand->object != obj) DropObject(bone, withoutAnim);
+    if (hand->object) DropObject(bone, withoutAnim);
     hand->object = obj;
+    hand->reaching = withoutAnim ? nullptr : obj;
 
     if (withoutAnim) {
         Attach(*hand, obj);
         return 0;
     }
     const auto grip = [this, hand, obj] {
-        if (obj && hand->object == obj) Attach(*hand, obj);
+        if (!obj || hand->object != obj) return;
+        hand->reaching = nullptr;
+        Attach(*hand, obj);
     };
     ReachOut({this, grip});
     return takeSeconds;
@@ -152,13 +155,21 @@ float FamilyCharacterModel::TakeObject(const Ref<Node>& obj, bool withoutAnim) {
 }
 
 FamilyCharacterModel::Entry FamilyCharacterModel::DropObject(const Bone& bone, bool withoutAnim) {
-    // What is let go is what the hand holds now, though by half way it may have been promised something else.
-    const auto letGo = [this, hand = HandOf(bone), obj = GetBoneObject(bone)] {
-        if (obj) Release(*hand, obj);
+    Hand* hand = HandOf(bone);
+    if (withoutAnim) {
+        if (hand && hand->object) Release(*hand, hand->object);
+        return nullptr;
+    }
+    // What is let go is what the hand holds as the reach ends. What a take since has promised it, and grips at
+    // that moment, is not: then what was held before goes, if it is still in the hand.
+    const auto letGo = [this, hand, held = hand ? hand->object : nullptr] {
+        if (!hand) return;
+        if (hand->object && hand->object != hand->reaching)
+            Release(*hand, hand->object);
+        else if (held && IsInHand(*hand, held))
+            Release(*hand, held, false);
     };
-    if (!withoutAnim) return ReachOut({this, letGo});
-    letGo();
-    return nullptr;
+    return ReachOut({this, letGo});
 }
 
 FamilyCharacterModel::Entry FamilyCharacterModel::DropObject(const Ref<Node>& obj) {
@@ -185,10 +196,14 @@ void FamilyCharacterModel::Attach(const Hand& hand, const Ref<Node>& obj) {
     }
 }
 
-void FamilyCharacterModel::Release(Hand& hand, Ref<Node> obj) {
+bool FamilyCharacterModel::IsInHand(const Hand& hand, const Ref<Node>& obj) const {
+    return obj->parent().get() == (hand.holder ? hand.holder.get() : &node());
+}
+
+void FamilyCharacterModel::Release(Hand& hand, Ref<Node> obj, bool forget) {
     obj->SetParent(nullptr);
     if (const auto follower = obj->Get<Engine::BoneFollower>(); follower && !hand.holder) follower->DestroyNow();
-    if (hand.object == obj) hand.object = nullptr;
+    if (forget && hand.object == obj) hand.object = nullptr;
 }
 
 FamilyCharacterModel::Entry FamilyCharacterModel::ReachOut(Action halfWay) {

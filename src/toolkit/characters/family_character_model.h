@@ -107,6 +107,8 @@ private:
         Ref<Node> holder;
         Bone bone;
         Ref<Node> object;
+        /// What an animated take has put in the hand but not yet gripped.
+        Ref<Node> reaching;
     };
 
     void UpdateFacing(bool force);
@@ -114,7 +116,9 @@ private:
 
     Hand* HandOf(const Bone& bone);
     void Attach(const Hand& hand, const Ref<Node>& obj);
-    void Release(Hand& hand, Ref<Node> obj);
+    bool IsInHand(const Hand& hand, const Ref<Node>& obj) const;
+    /// Unless `forget` is off, the hand's reference is cleared too, where it is that object.
+    void Release(Hand& hand, Ref<Node> obj, bool forget = true);
     Entry ReachOut(Action halfWay);
 
     std::string _currentSpeech;

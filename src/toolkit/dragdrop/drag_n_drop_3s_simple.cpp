@@ -21,11 +21,20 @@ void DragNDrop3SSimple::OnEnable() {
 }
 
 void DragNDrop3SSimple::OnDrag(Vec2 point) {
+    // A drag refused at the gate gets no end that would undo what its start does.
+    if (!FollowsFinger()) return DragNDrop3S::OnDrag(point);
+    inDragStep = true;
+    endedInStep = false;
     DragNDrop3S::OnDrag(point);
-    // A drag that was refused, or has just ended, gets no further end to undo what its start would do.
-    if (!FollowsFinger() || _startChecked) return;
+    inDragStep = false;
+    if (!endedInStep) CheckDragStartOnce();
+}
+
+void DragNDrop3SSimple::CheckDragStartOnce() {
+    // A touch that the strip took has had its end already, and the next drag starts afresh.
+    if (_startChecked || _startDragLock) return;
     _startChecked = true;
-    if (!_startDragLock) CheckDragStart();
+    CheckDragStart();
 }
 
 void DragNDrop3SSimple::CheckDragStart() {
@@ -43,6 +52,8 @@ void DragNDrop3SSimple::MoveTransformTo(Node& movable, Vec2 point) {
 }
 
 void DragNDrop3SSimple::DragEndCore(bool successful) {
+    // A step that ends the drag it began, by coming near enough, starts it first: its end comes after its start.
+    if (inDragStep && !std::exchange(endedInStep, true)) CheckDragStartOnce();
     HideAim();
     DragNDrop3S::DragEndCore(successful);
 }

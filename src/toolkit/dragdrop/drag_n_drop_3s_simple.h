@@ -55,6 +55,7 @@ protected:
     Ref<Engine::SpriteRenderer> _movableSpriteRenderer;
 
 private:
+    void CheckDragStartOnce();
     void Flip(bool flipped);
     void PrepareAim();
     void HideAim();
@@ -68,6 +69,9 @@ private:
     bool _flipYDefault = false;
     int _defaultOrderLayer = 0;
     bool _startChecked = false;
+    /// Within a step of a drag that passed the gate, and whether that step ended it.
+    bool inDragStep = false;
+    bool endedInStep = false;
 };
 
 }

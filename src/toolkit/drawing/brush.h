@@ -12,6 +12,9 @@ public:
     /// By how much the finger's distance from the world's origin must change between two stamps.
     float intensity = 0;
 
+    const std::vector<Asset<Engine::Sprite>>& Brushes() const { return brushes; }
+    float Intensity() const { return intensity; }
+
     /// Turns each picture into a square stamp, once.
     void PrepareBrush();
     // These answer null until it is prepared, and when it has no pictures.
@@ -51,6 +54,7 @@ public:
 
     bool IsReady() const { return _spriteResult && _brushIsReady; }
     bool IsComplete() const { return isComplete; }
+    float PercentToSuccess() const { return static_cast<float>(percentToSuccess); }
     float TotalDrawPercent() const { return surface.Percent(_pixelsCountPainted); }
 
     void Describe(Engine::Fields& field) override;

@@ -12,15 +12,17 @@ void DrawSpriteData::Initiate(Engine::SpriteRenderer& source, Node& parent, floa
         result = Node::Create("PaintResult", parent)->Add<Engine::SpriteRenderer>();
     }
     surface_.Prepare(source, *result, drawAlpha);
+    sourceTexture = source.sprite->texture();
     for (Engine::Pixel& pixel : surface_.copy->EditPixels().pixels()) pixel.a = 0;
     _pixelsCountPainted = 0;
     source.color.a = sourceAlpha;
 }
 
-void DrawSpriteData::DrawPixel(int x, int y) {
+void DrawSpriteData::DrawPixel(int x, int y, bool apply) {
     if (!surface_.IsInked(x, y) || surface_.copy->pixels().GetPixel(x, y).a > 0) return;
     surface_.copy->EditPixels().SetPixel(x, y, surface_.source.GetPixel(x, y));
     ++_pixelsCountPainted;
+    if (apply) SaveDrawing();
 }
 
 void DrawControllerBase::InitiateDrawData(Asset<Engine::Sprite> sprite, const Ref<Node>& spriteParent) {

@@ -14,18 +14,25 @@ public:
 
     /// Starts over with what the source shows now. The first time, it moves `parent` so as to centre the picture.
     void Initiate(Engine::SpriteRenderer& source, Node& parent, float sourceAlpha, float drawAlpha);
-    /// Reveals one texel, which shows in this frame. Nothing outside the picture.
-    void DrawPixel(int x, int y);
+    /// Reveals one texel, which shows in this frame. Nothing outside the picture. With `apply` the copy is also
+    /// saved, as `SaveDrawing` does.
+    void DrawPixel(int x, int y, bool apply = false);
 
     /// Has the window take up the copy again.
     void SaveDrawing() { surface_.copy->EditPixels(); }
 
     float TotalDrawPercent() const { return surface_.Percent(_pixelsCountPainted); }
+    /// The source's own.
+    const std::shared_ptr<Engine::Texture>& Texture() const { return sourceTexture; }
+    /// Texels in a unit of the source's node.
+    float PixelUnitX() const { return surface_.pixelUnit.x; }
+    float PixelUnitY() const { return surface_.pixelUnit.y; }
     const DrawSurface& surface() const { return surface_; }
     const Ref<Engine::SpriteRenderer>& DrawSpriteRenderer() const { return result; }
 
 private:
     DrawSurface surface_;
+    std::shared_ptr<Engine::Texture> sourceTexture;
     Ref<Engine::SpriteRenderer> result;
     int _pixelsCountPainted = 0;
 };
@@ -49,6 +56,9 @@ public:
     /// The copy goes under `spriteParent`; by default under the picture's own node.
     void InitiateDrawData(const Ref<Node>& spriteParent = nullptr);
     void InitiateDrawData(Asset<Engine::Sprite> sprite, const Ref<Node>& spriteParent = nullptr);
+    float PercentToSuccess() const { return static_cast<float>(percentToSuccess); }
+    const Ref<Engine::SpriteRenderer>& SourceSpriteRenderer() const { return spriteRenderer; }
+    float SourceAlpha() const { return sourceAlpha; }
     /// Null until it has been initiated.
     const DrawSpriteData* drawSpriteData() const { return data ? &*data : nullptr; }
 

@@ -4,6 +4,25 @@
 
 namespace Zelk_Tutorials {
 
+const Ref<Engine::SkeletonAnimation>& Finger::GetSelfMeshRenderer() {
+    if (!_selfMeshRenderer) _selfMeshRenderer = node().Get<Engine::SkeletonAnimation>();
+    return _selfMeshRenderer;
+}
+
+Node& Finger::SelfTransform() {
+    if (!_selfTransform) _selfTransform = Ref<Node>(node());
+    return *_selfTransform;
+}
+
+void Finger::SetSortingLayer(int id) {
+    static const std::vector<std::string> onlyDefault{"Default"};
+    const auto record = Engine::Resources::Load<Engine::SortingLayers>("SortingLayers");
+    const std::vector<std::string>& layers = record ? record->layers : onlyDefault;
+    if (id < 0 || id >= std::ssize(layers))
+        return Log::Error(fmt::format("Finger: there is no sorting layer number {}", id));
+    SetSortingLayer(layers[static_cast<std::size_t>(id)]);
+}
+
 void Finger::Release() {
     isAvaliable_ = true;
     Hide();

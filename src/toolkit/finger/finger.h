@@ -46,9 +46,11 @@ class Finger final : public Engine::Component {
 public:
     Ref<Engine::SkeletonAnimation> skeleton;
 
-    /// What draws the hand, and where it is.
-    const Ref<Engine::SkeletonAnimation>& GetSelfMeshRenderer() const { return skeleton; }
-    Node& SelfTransform() { return node(); }
+    /// What draws the hand, and where it is: found on the hand's node when first asked for, unless given.
+    const Ref<Engine::SkeletonAnimation>& GetSelfMeshRenderer();
+    void SetSelfMeshRenderer(Ref<Engine::SkeletonAnimation> renderer) { _selfMeshRenderer = std::move(renderer); }
+    Node& SelfTransform();
+    void SetSelfTransform(Ref<Node> transform) { _selfTransform = std::move(transform); }
 
     /// Free to be taken from the pool.
     bool isAvaliable() const { return isAvaliable_; }
@@ -69,14 +71,21 @@ public:
     void SetParent(const Ref<Node>& parent) { node().SetParent(parent); }
     void SetScale(float scale) { node().SetLocalScale(scale); }
     void SetScale(Vec3 scale) { node().SetLocalScale(scale); }
-    void SetSortingOrder(int order) { skeleton->sortingOrder = order; }
-    void SetSortingLayer(Engine::SortingLayer layer) { skeleton->sortingLayer = layer; }
+    void SetSortingOrder(int order) { GetSelfMeshRenderer()->sortingOrder = order; }
+    /// An unknown name is logged as an error and means "Default".
+    void SetSortingLayer(const std::string& name) { GetSelfMeshRenderer()->sortingLayer = name; }
+    void SetSortingLayer(const char* name) { SetSortingLayer(std::string(name)); }
+    /// Layers are numbered from the back, from 0, as the record "SortingLayers" lists them. An unknown number is
+    /// logged as an error and changes nothing.
+    void SetSortingLayer(int id);
 
     void Describe(Engine::Fields& field) override { field("skeleton", skeleton); }
 
 private:
     friend class FingerTutorial;
 
+    Ref<Engine::SkeletonAnimation> _selfMeshRenderer;
+    Ref<Node> _selfTransform;
     bool isAvaliable_ = true;
     /// A tutorial that is under way goes on even when nobody else holds it.
     std::vector<std::shared_ptr<FingerTutorial>> tutorials;

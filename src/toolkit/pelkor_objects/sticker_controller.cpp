@@ -12,7 +12,8 @@ void StickerController::Init(int puzzleID, const MiniGame1::ShortInfoSticker& st
 }
 
 void StickerController::Check() {
-    sRender->color = Color::FromBytes(255, 255, 255, 255);
+    // 255 in every channel, which is drawn as white.
+    sRender->color = Color{255, 255, 255, 255};
     OnDecrementElements();
 }
 

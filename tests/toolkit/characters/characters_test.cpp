@@ -124,6 +124,14 @@ TEST_F(FamilyCharacters, TalkingGoesOverWalkingAndANewLineCutsOffTheOld) {
     EXPECT_NEAR(RunUntil([&] { return pimlo->IsTalkComplete(); }), 1, 0.05f);
     Run(1);
     EXPECT_EQ(Playing(1), "");
+
+    // A line that does not play gets a glance of a moment.
+    pimlo->GetEyesController()->Restore();
+    EXPECT_FALSE(pimlo->Talk("unheard", false, pear));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("[unheard] not found")));
+    EXPECT_TRUE(pimlo->GetEyesController()->ControlEyes());
+    Run(0.2f);
+    EXPECT_FALSE(pimlo->GetEyesController()->ControlEyes());
 }
 
 TEST_F(FamilyCharacters, ALinePlayedElsewhereMovesTheMouthUntilItEndsHoweverItEnds) {
@@ -200,6 +208,28 @@ TEST_F(FamilyCharacters, AFullHandSwapsHalfWayThroughTheReach) {
                 twoFrames);
     EXPECT_FALSE(pear->parent());
     EXPECT_EQ(porter->GetBoneObject(hand), plum);
+
+    for (const bool withoutAnim : {false, true}) {
+        porter->TakeObject(plum, hand, false, withoutAnim);
+        Run(1);
+        EXPECT_EQ(porter->GetBoneObject(hand), plum) << "what is taken again stays in the hand";
+        EXPECT_THAT(plum->position(), IsNear(Vec2(hand.position())));
+    }
+}
+
+TEST_F(FamilyCharacters, AReachThatDropsLetsGoOfWhatTheHandHoldsAsItEnds) {
+    const auto hand = porter->HandRightBone();
+    porter->TakeObject(pear, hand, false, true);
+    const float halfWay = porter->DropObject(hand, false)->duration() / 2;
+    Run(halfWay / 2);
+    EXPECT_EQ(porter->GetBoneObject(hand), pear);
+    porter->TakeObject(plum, hand, false, true);
+    EXPECT_FALSE(pear->parent());
+    EXPECT_TRUE(plum->parent());
+
+    Run(halfWay / 2 + twoFrames);
+    EXPECT_FALSE(plum->parent());
+    EXPECT_FALSE(porter->GetBoneObject(hand));
 }
 
 TEST_F(FamilyCharacters, ACheerPlaysOnceOverTheBody) {

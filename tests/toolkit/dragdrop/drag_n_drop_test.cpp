@@ -135,6 +135,14 @@ TEST_F(DragAndDrop, ATapOrComingNearCanBeEnough) {
     Carry({3, 0});
     EXPECT_THAT(story, ElementsAre("start", "hit", "arrived"));
     EXPECT_FALSE(Get<Engine::SpriteRenderer>("Near/Drag and drop AIM")->isEnabled());
+
+    // Dropped by its very first step, it still starts.
+    LayOut("autoDrop: true, moveMomentarily: true");
+    Press(InWorld(Place()));
+    MoveTo(InWorld({3, 0}));
+    EXPECT_TRUE(picture->flipX && !picture->flipY) << "it ends as a drag ends, after its start";
+    Run(1);
+    EXPECT_THAT(story, ElementsAre("start", "hit", "arrived"));
 }
 
 TEST_F(DragAndDrop, ARefusedDragOnlyClicks) {

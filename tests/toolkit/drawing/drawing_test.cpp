@@ -41,6 +41,9 @@ TEST_F(Drawing, BrushesTakeTurnsUntilEnoughIsPainted) {
         EXPECT_EQ(Painted(" result", x, 50), color) << x;
     }
     EXPECT_TRUE(painter->IsComplete());
+    EXPECT_EQ(painter->brush->Brushes().size(), 3u);
+    EXPECT_EQ(painter->brush->Intensity(), 0);
+    EXPECT_EQ(painter->PercentToSuccess(), 4.f);
 }
 
 TEST_F(Drawing, AStampIsShiftedInFromTheLeftAndCutOffAtTheRight) {
@@ -68,6 +71,16 @@ TEST_F(Drawing, TracingCountsEachTexelOnceAndStartsOverWithTheNextPicture) {
     tracer->Draw.Add(Engine::unowned, [&](float percent) { percents.push_back(Engine::RoundToInt(percent)); });
     tracer->InitiateDrawData(Square(10, Color::red));
     tracer->SetActive(true);
+    NodeAt("Picture")->SetLocalScale(Vec3(2, 3, 1));
+    tracer->InitiateDrawData();
+    EXPECT_FLOAT_EQ(tracer->drawSpriteData()->PixelUnitX(), 200);
+    EXPECT_FLOAT_EQ(tracer->drawSpriteData()->PixelUnitY(), 300);
+    EXPECT_EQ(tracer->SourceSpriteRenderer(), Get<Engine::SpriteRenderer>("Picture"));
+    EXPECT_EQ(tracer->drawSpriteData()->Texture(), tracer->SourceSpriteRenderer()->sprite->texture());
+    EXPECT_EQ(tracer->SourceAlpha(), 0);
+    EXPECT_EQ(tracer->PercentToSuccess(), 14.f);
+    NodeAt("Picture")->SetLocalScale(Vec3(1));
+    tracer->InitiateDrawData();
 
     // The middle twice, beside the picture, its far corner, and its near one.
     for (const Vec2& point : {Vec2(0), Vec2(0), Vec2(1), Vec2(0.05f), Vec2(-0.05f)}) tracer->DrawPosition(point);

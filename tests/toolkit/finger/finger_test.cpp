@@ -37,6 +37,32 @@ TEST_F(HintFinger, TheHandHasEveryAnimation) {
     }
 }
 
+TEST_F(HintFinger, TheHandIsSortedByLayerNameOrNumber) {
+    const auto hand = FingerManager::GetAvaliableFinger();
+    const auto drawn = hand->GetSelfMeshRenderer();
+    EXPECT_EQ(drawn, hand->skeleton);
+    EXPECT_EQ(&hand->SelfTransform(), &hand->node());
+
+    hand->SetSortingLayer(6);
+    EXPECT_EQ(drawn->sortingLayer.name(), "UI");
+    hand->SetSortingLayer("Front");
+    hand->SetSortingOrder(29);
+    EXPECT_EQ(drawn->sortingLayer.name(), "Front");
+    EXPECT_EQ(drawn->sortingOrder, 29);
+    for (const int unknown : {-1, 8}) hand->SetSortingLayer(unknown);
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
+    EXPECT_EQ(drawn->sortingLayer.name(), "Front");
+
+    // What is given is used from then on.
+    const auto other = Node::Create("Other hand")->Add<Engine::SkeletonAnimation>();
+    hand->SetSelfMeshRenderer(other);
+    hand->SetSelfTransform(other->node());
+    hand->SetSortingLayer(0);
+    EXPECT_EQ(other->sortingLayer.name(), "Background");
+    EXPECT_EQ(drawn->sortingLayer.name(), "Front");
+    EXPECT_EQ(&hand->SelfTransform(), &other->node());
+}
+
 TEST_F(HintFinger, ADelayedTapIsHiddenUntilItStartsAndTapsThreeTimes) {
     const Ref<Finger> hand = Play(Tap(here).SetDelay(0.5f).SetLoops(3).OnStepComplete(Note('t')));
     EXPECT_NEAR(RunUntil([&] { return hand->node().isActive(); }), 0.5f, 0.03f);

@@ -1,3 +1,5 @@
+#include "engine/graphics/frame.h"
+#include "engine/platform/window.h"
 #include "support/toolkit_story_test.h"
 #include "support/touching.h"
 #include "toolkit/pelkor_objects/placed_objects.h"
@@ -15,7 +17,7 @@ protected:
         LoadScene(R"(
           using: [Pelkor]
           nodes:
-            - {name: Camera, position: [0, 0, -10], Camera: {}}
+            - {name: Camera, position: [0, 0, -10], Camera: {background: "#fff6df"}}
             - name: Table
               position: [-3, -2]
               children:
@@ -70,10 +72,23 @@ TEST_F(TableObjects, MissesLeaveAnyScaleAsItWas) {
 }
 
 TEST_F(TableObjects, ADropOnTheAcceptedPlaceFillsItsSilhouette) {
+    Engine::Window window({.offscreen = true});
+    const auto picture = [&] {
+        Engine::DrawList frame;
+        Engine::BuildFrame(frame);
+        return window.Capture(frame);
+    };
+    const auto place = Get<Engine::SpriteRenderer>("Place");
+    const Engine::Bitmap silhouette = picture();
+
     pear->otherCollider = Get<Engine::Collider>("Place");
     Drag(InWorld({-3, -2}), InWorld({4, 2}));
-    EXPECT_EQ(Get<Engine::SpriteRenderer>("Place")->color, Color::white);
+    EXPECT_EQ(place->color, (Color{255, 255, 255, 255}));
     EXPECT_THAT(pear->node().position(), IsNear(offStage));
+    const Engine::Bitmap filled = picture();
+    place->color = Color::white;
+    EXPECT_TRUE(std::ranges::equal(filled.pixels(), picture().pixels())) << "it is drawn as white";
+    EXPECT_FALSE(std::ranges::equal(filled.pixels(), silhouette.pixels()));
 }
 
 TEST_F(TableObjects, AFinishedObjectStaysOutOfReach) {
@@ -87,6 +102,22 @@ TEST_F(TableObjects, AFinishedObjectStaysOutOfReach) {
 TEST_F(TableObjects, AQuaternionBecomesAnAngle) {
     pear->SetRotate({0, 0, std::sin(glm::radians(60.f)), std::cos(glm::radians(60.f))});
     EXPECT_THAT(pear->node().rotation(), IsNear(Vec3(0, 0, 120)));
+}
+
+TEST_F(TableObjects, AStickerCopyThatMissesKeepsItsScale) {
+    const auto button = Get<BttnController>("Button");
+    const auto copy = SightController::Instance;
+    copy->scaleToTouch = 1.2f;
+    for (const float scale : {0.7f, 1.f, 1.3f}) {
+        copy->node().SetLocalScale(scale);
+        Press(InWorld({0, 0}));
+        for (int twice = 0; twice < 2; ++twice) copy->Init(StickersName::Sticker_2, button);
+        EXPECT_FLOAT_EQ(copy->node().localScale().x, scale <= 1.2f ? scale * 1.2f : scale);
+        MoveTo(InWorld({0, 3}), 0.1f);
+        Release();
+        Run(0.6f);
+        EXPECT_THAT(copy->node().localScale(), IsNear(Vec3(scale))) << scale;
+    }
 }
 
 TEST_F(TableObjects, AStickerCopyHidesItsButtonUntilItIsBack) {
