@@ -53,6 +53,8 @@ foreach(file pimlo.6 changelog)
     list(APPEND compressed ${PROJECT_BINARY_DIR}/packaging/${file}.gz)
 endforeach()
 add_custom_target(documents ALL DEPENDS ${compressed})
+# Whatever builds the game, as play.sh does, builds all that installs with it.
+add_dependencies(pimlo icon documents)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/pimlo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pimlo)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pimlo
