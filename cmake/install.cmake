@@ -34,7 +34,7 @@ foreach(font Andika-Regular.ttf Andika-Bold.ttf)
         message(STATUS \"Linking: \$ENV{DESTDIR}\${folder}/${font} -> \${target}\")
         file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${folder}\")
         file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${folder}/${font}\" SYMBOLIC)
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\$ENV{DESTDIR}\${folder}/${font}\")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${folder}/${font}\")
     ")
 endforeach()
 

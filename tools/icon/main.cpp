@@ -76,6 +76,18 @@ pugi::xml_document Compose(const pugi::xml_document& sheet, const std::vector<Ic
     return icon;
 }
 
+/// Older renderers, such as some desktops' icon loaders, know references only by their XLink name.
+void UseXLink(pugi::xml_node root) {
+    root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
+    struct Renamer : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& node) override {
+            if (pugi::xml_attribute href = node.attribute("href")) href.set_name("xlink:href");
+            return true;
+        }
+    } renamer;
+    root.traverse(renamer);
+}
+
 std::string Text(const pugi::xml_document& document) {
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
@@ -168,6 +180,7 @@ int main(int argc, char** argv) {
         root.prepend_child(pugi::node_comment)
             .set_value(fmt::format(" {}'s head, drawn by the build from the cast's sheet and rig. ", skeleton).c_str());
 
+        UseXLink(root);
         const std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + Text(icon);
         Write(output / "scalable/apps" / (name + ".svg"), svg);
         for (const int size : sizes) Render(svg, size, output / fmt::format("{0}x{0}/apps", size) / (name + ".png"));
