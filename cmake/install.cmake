@@ -7,8 +7,15 @@ if(PIMLO_SHARED_MODULES)
     get_property(modules GLOBAL PROPERTY pimlo_modules)
     install(TARGETS ${modules} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/pimlo)
     file(RELATIVE_PATH program_to_modules ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/pimlo)
-    set_target_properties(pimlo PROPERTIES INSTALL_RPATH "$ORIGIN/${program_to_modules}")
-    set_target_properties(${modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    # They are found by paths from each file's own folder that hold in the build too (where that folder of the
+    # modules is a link), so installing rewrites nothing.
+    cmake_path(ABSOLUTE_PATH program_to_modules BASE_DIRECTORY ${PROJECT_BINARY_DIR}/bin NORMALIZE
+        OUTPUT_VARIABLE modules_in_build)
+    cmake_path(GET modules_in_build PARENT_PATH above)
+    file(MAKE_DIRECTORY ${above})
+    file(CREATE_LINK ${PROJECT_BINARY_DIR}/src ${modules_in_build} SYMBOLIC)
+    set_target_properties(pimlo PROPERTIES INSTALL_RPATH "$ORIGIN/${program_to_modules}" BUILD_WITH_INSTALL_RPATH ON)
+    set_target_properties(${modules} PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
 endif()
 
 # The game looks for its content at this path from its own folder, so that the install works under any prefix.
