@@ -39,7 +39,7 @@ trap cleanup EXIT
 # The display stands for the family's desktop: it is not part of what the package brings.
 echo "== The desktop's display"
 inside apt-get update -qq
-inside env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xvfb xauth xdotool >/dev/null
+inside env DEBIAN_FRONTEND=noninteractive apt-get -o Dpkg::Use-Pty=0 install -y -qq --no-install-recommends xvfb xauth xdotool >/dev/null
 inside useradd --create-home --shell /bin/bash child
 listing() {
     (cd "$trial" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./var/cache/apt -o -path ./var/lib/apt \
