@@ -25,6 +25,7 @@ function(pimlo_module target folder)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
     endif()
     add_library(${target} ${module_kind} ${sources})
+    set_property(GLOBAL APPEND PROPERTY pimlo_modules ${target})
 
     set(view ${PROJECT_BINARY_DIR}/include/${target})
     cmake_path(GET folder PARENT_PATH above)

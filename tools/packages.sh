@@ -7,7 +7,11 @@ game_packages=(
     nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libzip-dev libssl-dev
     librsvg2-dev libcairo2-dev libpng-dev libyaml-cpp-dev fonts-sil-andika
 )
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool)
+# The last four check the install and the Debian package.
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev clang-format xvfb xauth xdotool
+    desktop-file-utils appstream dpkg-dev lintian)
+# For tools/try_package.sh, which installs the package on a fresh Debian root.
+trial_packages=(debootstrap)
 # For tools/contact_sheet.sh.
 tool_packages=(imagemagick)
 benchmark_packages=(xvfb python3)

@@ -123,6 +123,21 @@ Files::Path Files::programFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
+// Relative, so that an install works wherever it is put, under DESTDIR too.
+#ifndef PIMLO_INSTALLED_CONTENT
+#define PIMLO_INSTALLED_CONTENT "../share/pimlo"
+#endif
+
+Files::Path Files::contentFolder() {
+    const Path program = programFolder();
+    for (const Path& folder :
+         {program.parent_path() / "content", (program / PIMLO_INSTALLED_CONTENT).lexically_normal()}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored)) return folder;
+    }
+    return {};
+}
+
 Files::Path Files::streamingFolder() {
     return chosenStreamingFolder.value_or(programFolder().parent_path() / "streaming");
 }

@@ -31,6 +31,9 @@ public:
     static Path cacheFolder();
     /// Where the running program lies.
     static Path programFolder();
+    /// The baked content: content/ beside the program's folder in a build, else where an install puts it (share/pimlo
+    /// beside bin/). Empty when neither is there.
+    static Path contentFolder();
     /// Content packages that ship with the game; by default streaming/, beside the program's folder.
     static Path streamingFolder();
     static void SetStreamingFolder(const Path& folder);

@@ -56,8 +56,10 @@ void Resources::Unmount(const std::shared_ptr<const ContentSource>& source) {
 }
 
 void Resources::MountFolder(const fs::path& folder) {
-    const fs::path besideProgram = Files::programFolder().parent_path() / "content";
-    Mount(std::make_shared<FolderSource>(folder.empty() ? besideProgram : folder));
+    const fs::path found = folder.empty() ? Files::contentFolder() : folder;
+    if (found.empty())
+        throw DataError(Files::programFolder().string() + ": there is no content beside the program nor installed");
+    Mount(std::make_shared<FolderSource>(found));
 }
 
 Ref<Node> Resources::LoadTemplate(const std::string& name) {

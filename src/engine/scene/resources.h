@@ -43,7 +43,7 @@ public:
     /// A later source hides files of the same path in earlier ones.
     static void Mount(std::shared_ptr<const ContentSource> source);
     static void Unmount(const std::shared_ptr<const ContentSource>& source);
-    /// Mounts a folder of baked content; by default the one beside the program's own folder.
+    /// Mounts a folder of baked content; by default the one that `Files::contentFolder` finds.
     static void MountFolder(const std::filesystem::path& folder = {});
 
     /// The resource, shared with whoever holds it already; null when there is none.
