@@ -115,8 +115,28 @@ void AdsManager::SaveOpennedAd(const Engine::AdImpression& impression) {
     Engine::Preferences::SetString(lastNetworkPrefs + EnumName(impression.kind), impression.network + creative);
 }
 
+namespace {
+
+/// A set of flags as a list of its names ("Small, Interstitial"), a value with a name of its own by that name, and
+/// bits that have none as a number.
+std::string FlagNames(ADS::AdTypeFlags flags) {
+    const auto named = Engine::EnumValues<ADS::AdTypeFlags>();
+    if (std::ranges::find(named, flags) != named.end()) return Engine::EnumName(flags);
+    int left = static_cast<int>(flags);
+    std::vector<std::string> names;
+    for (auto flag = named.rbegin(); flag != named.rend(); ++flag) {
+        const int bits = static_cast<int>(*flag);
+        if (bits == 0 || (left & bits) != bits) continue;
+        names.insert(names.begin(), Engine::EnumName(*flag));
+        left &= ~bits;
+    }
+    return left == 0 ? fmt::format("{}", fmt::join(names, ", ")) : std::to_string(static_cast<int>(flags));
+}
+
+}
+
 void AdsManager::CallEnabledAdsChanged(AdTypeFlags flags) {
-    Log("Call Enabled Ads Changed to " + Engine::EnumName(flags));
+    Log("Call Enabled Ads Changed to " + FlagNames(flags));
     current->SetEnabled(AdKind::Banner, HasFlag(flags, AdTypeFlags::Small));
     current->SetEnabled(AdKind::Interstitial, HasFlag(flags, AdTypeFlags::Interstitial));
     current->SetEnabled(AdKind::Rewarded, HasFlag(flags, AdTypeFlags::Rewarded));

@@ -192,7 +192,7 @@ void HiddenMenuAdsExtension::Subscribe(bool on) {
 }
 
 void HiddenMenuAdsExtension::OnBannerFailed(BannerView&, AdError error) {
-    format(AdKind::Banner).OnLoadFailed(EnumName(error));
+    format(AdKind::Banner).OnLoadFailed(Engine::MessageOf(error));
 }
 
 void HiddenMenuAdsExtension::OnClosedInstance() {

@@ -12,10 +12,44 @@ using Engine::AnalyticsSink;
 
 namespace {
 
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+/// The character that the bytes begin with, and how many bytes it takes; a broken byte is one character of its own.
+std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || length > text.size()) return {0xFFFD, 1};
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {0xFFFD, 1};
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    return {c, length};
+}
+
+/// White space of every script, not only ASCII's, goes from both ends.
 std::string Trimmed(std::string_view text) {
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty()) {
+        const auto [c, length] = FirstCharacter(text);
+        if (!IsWhiteSpace(c)) break;
+        text.remove_prefix(length);
+    }
+    while (!text.empty()) {
+        std::size_t start = text.size() - 1;
+        while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        const auto [c, length] = FirstCharacter(text.substr(start));
+        if (!IsWhiteSpace(c) || start + length != text.size()) break;
+        text.remove_suffix(length);
+    }
     return std::string(text);
 }
 
@@ -32,7 +66,8 @@ void AnalyticsForwarder::Subscribe() {
 
 void AnalyticsForwarder::RefreshCollectScreenViewEvent() {
     const int n = Engine::RemoteSettings::GetInt(samplingSetting, defaultSampling);
-    collectScreenView = n <= 1 || Engine::Random::Range(1, n + 1) == 1;
+    // One draw of 1 to n being 1, which n + 1 could not hold at the largest n.
+    collectScreenView = n <= 1 || Engine::Random::Range(0, n) == 0;
 }
 
 AnalyticsSink::Parameter AnalyticsForwarder::GetParameter(const std::string& key, const FieldValue& value) {

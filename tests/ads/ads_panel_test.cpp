@@ -118,6 +118,12 @@ TEST_F(AdsPanel, TheBannerMovesAndTheMenuMakesRoomForIt) {
     EXPECT_TRUE(AdsManager::GetBannerVisible());
     EXPECT_EQ(Status(AdKind::Banner), "Banner Ad: Visible");
 
+    // A banner that fails says what the ad layer says.
+    network->loadErrors[AdKind::Banner] = Engine::AdError::NoConnection;
+    RunUntil([] { return panel().format(AdKind::Banner).adReadyInfo->text != "Banner Ad: Ready"; }, 40);
+    EXPECT_EQ(panel().format(AdKind::Banner).adReadyInfo->text, "Banner Ad laod error: No connection");
+    network->loadErrors.clear();
+
     CloseMenu();
     EXPECT_TRUE(AdsManager::GetBannerVisible()) << "until the scene's rule returns";
     Run(1.1f);

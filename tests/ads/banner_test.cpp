@@ -1,3 +1,4 @@
+#include "ads/banner/banner_lifecycle.h"
 #include "ads/banner/banner_listener.h"
 #include "ads_test.h"
 #include "engine/input/picking.h"
@@ -64,6 +65,34 @@ TEST_F(Banner, GivesWayToDialogsAndFullscreenAds) {
     EXPECT_FALSE(ShowsNext());
     CloseAd();
     EXPECT_TRUE(ShowsNext());
+}
+
+TEST_F(Banner, TwoRulesOfOneClassAreOneRuleToTheFadesAndTheViews) {
+    struct Rule final : Zelk::ADS::Core::BaseBannerLifecycle {};
+    using Zelk::OrderedViewsManager, Zelk::ServiceFade;
+    StartWithManager();
+    const auto views = [] {
+        int rules = 0;
+        for (auto node = OrderedViewsManager::topNode(); node; node = node->down())
+            rules += bool(node->value().As<Rule>());
+        return rules;
+    };
+    Rule first, second;
+    EXPECT_EQ(ServiceFade::FindReceiver<Rule>().get(), &first);
+    OrderedViewsManager::AddView(first, 3);
+    OrderedViewsManager::AddView(second, 3);
+    EXPECT_EQ(views(), 1);
+    OrderedViewsManager::RemoveView(second);
+    EXPECT_EQ(views(), 0);
+    ServiceFade::RemoveReceiver(second);
+    EXPECT_FALSE(ServiceFade::FindReceiver<Rule>());
+
+    // The game's rule taking over from one of its own class still hears the fades.
+    AdsManager::SetBannerLifecycle(std::make_shared<Zelk::ADS::SmallBannerLifecycle>());
+    GoTo(Scenes::MiniGame5);
+    EXPECT_TRUE(ShowsNext());
+    GoTo(Scenes::Levels);
+    EXPECT_FALSE(ShowsNext());
 }
 
 TEST_F(Banner, OverridesLastUntilTheNextFade) {

@@ -144,6 +144,22 @@ TEST_F(FullscreenAds, WithAdsSwitchedOffOnlyThePromotionalManagerServes) {
     EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
 }
 
+TEST_F(FullscreenAds, ACombinedChangeOfTheEnabledTypesIsLoggedByTheirNames) {
+    StartWithManager();
+    AdMediation::settings().debugMode = true;
+    const std::pair<AdTypeFlags, const char*> changes[] = {
+        {AdTypeFlags::Small | AdTypeFlags::Interstitial, "Small, Interstitial"},
+        {AdTypeFlags::Rewarded, "Rewarded"},
+        {AdTypeFlags::Small | AdTypeFlags::Interstitial | AdTypeFlags::Rewarded, "Small, Interstitial, Rewarded"},
+        {AdTypeFlags::Everything, "Everything"},
+        {AdTypeFlags::None, "None"},
+    };
+    for (const auto& [flags, text] : changes) {
+        AdsInterop::OnEnabledAdsChanged.Invoke(flags);
+        EXPECT_THAT(log.infos, Contains(EndsWith(fmt::format("Call Enabled Ads Changed to {}", text)))) << text;
+    }
+}
+
 class Releasing final : public BaseController {
 public:
     using BaseController::TransitionRelease;

@@ -56,6 +56,21 @@ TEST_F(Forwarding, FieldsBecomeTypedParameters) {
                             AnalyticsSink::Parameter{"none", std::int64_t(0)}));
 }
 
+TEST_F(Forwarding, TextLosesTheWhiteSpaceOfEveryScriptAtBothEnds) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"\u00A0\u3000 \tслово\u2003\u00A0", "слово"},
+        {"\u2028a b\u202F", "a b"},
+        {"\u205F\u1680\u0085", ""},
+        {"x\xE2\x80", "x\xE2\x80"},
+    };
+    for (const auto& [text, trimmed] : texts) {
+        sent.clear();
+        AnalyticsForwarder::Log("event", {{"text", text}});
+        ASSERT_THAT(sent, SizeIs(1));
+        EXPECT_THAT(sent[0].second, ElementsAre(AnalyticsSink::Parameter{"text", trimmed})) << text;
+    }
+}
+
 TEST_F(Forwarding, ACyrillicNameIsCutByCharacters) {
     AnalyticsForwarder::Log(Repeat("ж", 45), {});
     ASSERT_THAT(sent, SizeIs(1));
@@ -86,6 +101,10 @@ TEST_F(Forwarding, AboutOneRunInTenIsSampled) {
         SetSampling(setting);
         EXPECT_TRUE(AnalyticsForwarder::collectsScreenViews()) << setting;
     }
+    // One in the most that a setting holds: a draw that does not overflow, and all but never sampled.
+    SetSampling(std::numeric_limits<int>::max());
+    AnalyticsForwarder::RefreshCollectScreenViewEvent();
+    EXPECT_FALSE(AnalyticsForwarder::collectsScreenViews());
     Files::Delete(RemoteSettings::file());
     RemoteSettings::Refresh();
     int sampled = 0;

@@ -1,5 +1,6 @@
 #include "audio/group_queries.h"
 #include "audio_test.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/sound/sound_output.h"
 #include "framework/ads/ads_interop.h"
@@ -49,6 +50,19 @@ TEST_F(GroupTest, StoredVolumesAndMutesHoldFromTheStart) {
     EXPECT_TRUE(AudioController::PlayMusic("a").TryGetSource()->mute);
     EXPECT_TRUE(Zelk::Audio::Common::IsGroupSettingsMuted(MUSIC));
     EXPECT_FALSE(Zelk::Audio::Common::IsGroupSettingsMuted(VOICE));
+}
+
+TEST_F(GroupTest, ADamagedStoredVolumePlaysTheGroupAtItsDefaultWithAWarning) {
+    Engine::Files::Write(Preferences::file(),
+                         R"({"zelkgroupvolumeFX": 50.0, "zelkgroupvolumeVOICE": 1e40, "zelkgroupvolumeMUSIC": -0.5})");
+    Preferences::Reload();
+
+    EXPECT_EQ(AudioController::PlaySound("a", FX).TryGetSource()->volume, 0.8f);
+    EXPECT_EQ(AudioController::PlayVoice("a").TryGetSource()->volume, 1);
+    EXPECT_EQ(AudioController::PlayMusic("a").TryGetSource()->volume, 0.3f);
+    EXPECT_EQ(log.warnings.size(), 3u);
+    for (const char* group : {"FX", "VOICE", "MUSIC"})
+        EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("Audio group {}:", group))));
 }
 
 TEST_F(GroupTest, OnlyWhatIsSavedIsStoredOrToldToTheAds) {

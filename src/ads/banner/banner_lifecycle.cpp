@@ -34,6 +34,8 @@ BaseBannerLifecycle::BaseBannerLifecycle() {
 void BaseBannerLifecycle::TakeOverFrom(BaseBannerLifecycle& predecessor) {
     ServiceFade::RemoveReceiver(predecessor);
     OrderedViewsManager::RemoveView(predecessor);
+    // A predecessor of this class stood for this one in the list, and has left it.
+    ServiceFade::AddReceiver(this);
     visibleNow = predecessor.visibleNow;
     shouldVisible = predecessor.shouldVisible;
     overridedVisibleForScene = predecessor.overridedVisibleForScene;

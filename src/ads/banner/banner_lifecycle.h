@@ -18,9 +18,11 @@ public:
     BaseBannerLifecycle();
 
     void TakeOverFrom(BaseBannerLifecycle& predecessor);
-    /// Two rules of one class are the same rule.
+    /// Two rules of one class are the same rule, to the fades and to the ordered views too.
     bool Equals(const Engine::Object& other) const { return typeid(other) == typeid(*this); }
     std::size_t GetHashCode() const { return typeid(*this).hash_code(); }
+    bool IsSameReceiver(const IFadeCallbackReceiver& other) const override { return typeid(other) == typeid(*this); }
+    bool IsSameView(const IOrderedView& other) const override { return typeid(other) == typeid(*this); }
 
     void Show();
     void Hide();

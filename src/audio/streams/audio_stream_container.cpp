@@ -2,6 +2,7 @@
 
 #include "audio/audio_controller_base.h"
 #include "audio/streams/volume_step.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "framework/runtime/catched_exception.h"
@@ -16,13 +17,23 @@ using Engine::Preferences;
 
 constexpr float fadeStepSeconds = 0.2f;
 constexpr std::size_t reasonableStreamCount = 15;
+constexpr float defaultVolume = 1;
+
+/// A damaged preferences file could otherwise play the group many times too loud.
+float StoredVolume(const std::string& key, const std::string& group) {
+    const float stored = Preferences::GetFloat(key, defaultVolume);
+    if (std::isfinite(stored) && stored >= 0 && stored <= 1) return stored;
+    Engine::Log::Warning("Audio group {}: the stored volume {} is outside 0..1; it plays at {}", group, stored,
+                         defaultVolume);
+    return defaultVolume;
+}
 
 }
 
 AudioStreamContainer::AudioStreamContainer(const AudioGroupSettings& group_settings, std::string name)
     : stream_type_name(std::move(name)), group_settings(group_settings),
       src_parent(Node::Create("[" + stream_type_name + "] AudioSources")),
-      volume(Preferences::GetFloat(settings_volume_pref + stream_type_name, 1)),
+      volume(StoredVolume(settings_volume_pref + stream_type_name, stream_type_name)),
       mute(Preferences::GetInt(settings_muted_pref + stream_type_name) == 1), solo_playing(group_settings.isSoloGroup) {
     src_parent->KeepAcrossScenes();
 }

@@ -28,6 +28,7 @@ class Device {
 public:
     /// From now on the language, the network, links and vibration are the real machine's. What was set stays set.
     static void UseHost() { usesHost = true; }
+    static bool isUsingHost() { return usesHost; }
 
     static Platform platform() { return platform_; }
     static void SetPlatform(Platform platform) { platform_ = platform; }

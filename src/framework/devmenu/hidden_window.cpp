@@ -232,7 +232,10 @@ float Window::AttachBlocks(const Transform& content, float contentHeight) {
 }
 
 void Window::OpenRateAppURL() {
-    Device::OpenUrl(ConstSettings::GetApplicationMarketURL());
+    std::string url = ConstSettings::GetApplicationMarketURL();
+    // The desktop's opener knows no store of its own: it gets the store's page on the web.
+    if (Device::isUsingHost()) url = ConstSettings::GetWebStoreURL(url);
+    if (!url.empty()) Device::OpenUrl(url);
 }
 
 void Window::CloseWindow() {

@@ -106,6 +106,18 @@ std::string ConstSettings::GetApplicationMarketURL() {
     return GetUTMLink(alias, "OpenSelf", "zelk_referral", "", alias);
 }
 
+std::string ConstSettings::GetWebStoreURL(const std::string& market_url) {
+    constexpr std::string_view scheme = "market://";
+    if (!market_url.starts_with(scheme)) return market_url;
+    const std::string& root = StoreSettings::Get().android_store_root;
+    if (root.empty()) {
+        Engine::Log::Warning(
+            fmt::format("{}no web page of the store for {}: its root is not set", log_tag(), market_url));
+        return "";
+    }
+    return fmt::format("{}/store/apps/{}", root, std::string_view(market_url).substr(scheme.size()));
+}
+
 std::uint32_t ConstSettings::GetVersionNumber() {
     return GetVersionNumber(Engine::Device::version());
 }

@@ -32,6 +32,9 @@ public:
                                   const std::string& utm_medium, const std::string& utm_campaign,
                                   const std::string& bundleName);
     static std::string GetApplicationMarketURL();
+    /// A store link as a web browser opens it: a "market:" link becomes the store's page on the web, with the same
+    /// query; other links stay as they are. Empty, with a warning, when the store's web root is not set.
+    static std::string GetWebStoreURL(const std::string& market_url);
 
     /// That of the application's own version.
     static std::uint32_t GetVersionNumber();

@@ -9,6 +9,8 @@ class IOrderedView {
 public:
     virtual ~IOrderedView() = default;
     virtual void OnVisibilityChanged(bool visible) = 0;
+    /// The stack holds one of those that are the same; by default only itself is.
+    virtual bool IsSameView(const IOrderedView& other) const { return this == &other; }
 };
 
 /// Decides which views may be seen: those of the highest order, and none while a full-screen ad is up.
@@ -29,7 +31,9 @@ public:
 
         /// Empty once the view has gone.
         Ref<IOrderedView> value() const { return weakVal; }
-        bool Equals(const Ref<IOrderedView>& view) const { return view && weakVal == view; }
+        bool Equals(const Ref<IOrderedView>& view) const {
+            return view && (weakVal == view || (weakVal && weakVal->IsSameView(*view)));
+        }
 
         /// Null at the ends of the stack.
         NodePtr up() const { return At(index() - 1); }

@@ -55,9 +55,22 @@ void ServiceFade::SetAlpha(float target_alpha) {
     agent->fade_group->alpha = Engine::Clamp01(target_alpha);
 }
 
+namespace {
+
+bool Same(const Ref<IFadeCallbackReceiver>& listed, const Ref<IFadeCallbackReceiver>& receiver) {
+    return listed == receiver || (listed && receiver && listed->IsSameReceiver(*receiver));
+}
+
+}
+
 void ServiceFade::AddReceiver(const Ref<IFadeCallbackReceiver>& receiver) {
     std::erase(fade_receivers, nullptr);
-    if (receiver && std::ranges::count(fade_receivers, receiver) == 0) fade_receivers.push_back(receiver);
+    if (receiver && std::ranges::none_of(fade_receivers, [&](const auto& listed) { return Same(listed, receiver); }))
+        fade_receivers.push_back(receiver);
+}
+
+void ServiceFade::RemoveReceiver(const Ref<IFadeCallbackReceiver>& receiver) {
+    std::erase_if(fade_receivers, [&](const auto& listed) { return Same(listed, receiver); });
 }
 
 void ServiceFade::OnBecameAgent() {

@@ -13,6 +13,8 @@ public:
 
     virtual void OnScreenBeganToGetDark() = 0;
     virtual void OnScreenBecameFullyVisible() = 0;
+    /// The list holds one of those that are the same; by default only itself is.
+    virtual bool IsSameReceiver(const IFadeCallbackReceiver& other) const { return this == &other; }
 };
 
 /// The cover that transitions draw over the screen. It fades in real time, and at rest its node is off.
@@ -34,8 +36,10 @@ public:
     static void ShowLoadingUI() { SetChildrenActive(true); }
     static void HideLoadingUI() { SetChildrenActive(false); }
 
+    /// Adds it unless one that is the same is there.
     static void AddReceiver(const Ref<IFadeCallbackReceiver>& receiver);
-    static void RemoveReceiver(const Ref<IFadeCallbackReceiver>& receiver) { std::erase(fade_receivers, receiver); }
+    /// Removes the one that is the same.
+    static void RemoveReceiver(const Ref<IFadeCallbackReceiver>& receiver);
     template <class T>
     static void RemoveReceiver() {
         std::erase_if(fade_receivers, [](const auto& receiver) { return bool(receiver.template As<T>()); });

@@ -14,7 +14,7 @@ void ShortInfoIngredient::Describe(Engine::Fields& field) {
 
 void Sandwich::Describe(Engine::Fields& field) {
     PictureRecord::Describe(field);
-    field("isBuy", isBuy);
+    // A file stored by an earlier version may still hold an "isBuy"; a stored file's unknown fields are passed over.
     field("countIngredients", countIngredients);
     field("ingredients", ingredients);
 }

@@ -37,7 +37,6 @@ struct ShortInfoIngredient {
 struct Sandwich : PictureRecord {
     using PictureRecord::PictureRecord;
 
-    mySwitch isBuy = mySwitch::On;
     int countIngredients = 0;
     std::vector<ShortInfoIngredient> ingredients;
 

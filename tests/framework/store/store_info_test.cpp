@@ -161,6 +161,19 @@ TEST_F(StoreInfo, LinksCarryTheirReferrer) {
     EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "");
 }
 
+TEST_F(StoreInfo, AStoreLinkHasAFormThatAWebBrowserOpens) {
+    EXPECT_EQ(
+        ConstSettings::GetWebStoreURL(ConstSettings::GetApplicationMarketURL()),
+        server.Url() +
+            "/store/apps/details?id=com.bramlo.pimlo&referrer=utm_source%3DOpenSelf%26utm_medium%3Dzelk_referral");
+    EXPECT_EQ(ConstSettings::GetWebStoreURL("https://store.example/us/app/id5"), "https://store.example/us/app/id5");
+    EXPECT_EQ(ConstSettings::GetWebStoreURL(""), "");
+
+    StoreSettings::Edit().android_store_root.clear();
+    EXPECT_EQ(ConstSettings::GetWebStoreURL("market://details?id=x"), "");
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("no web page of the store for market://details?id=x")));
+}
+
 TEST_F(StoreInfo, AnIdFromAPageCannotChangeAnAddress) {
     EXPECT_EQ(ConstSettings::GetMarketURL("com.maker.app"), "market://details?id=com.maker.app");
     EXPECT_EQ(ConstSettings::GetMarketURL("x&referrer=evil#"), "market://details?id=x%26referrer%3Devil%23");

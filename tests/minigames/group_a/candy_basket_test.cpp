@@ -122,6 +122,36 @@ TEST_F(CandyBasket, NineCoinsLeaveThePhaseRunning) {
     EXPECT_NEAR(The<CandysScript>()->icon->fillAmount, 0.9f, 1e-4f);
 }
 
+TEST_F(CandyBasket, ACoinBetweenPhasesEarnsItsBurstAndCountsTowardsTheNextPhase) {
+    WaitForThePhase();
+    for (int coin = 0; coin < 10; ++coin) CoinScript::OnFlyCompleted();
+    WaitUntil([] { return !Game().isPaying; }, 2);
+    Wait(0.5f);
+    ASSERT_FALSE(Game().isPaying);
+    const int baskets = Game().countBaskets;
+    const int shown = AddCoin::instance->visualizeCoinsCount;
+    WaitUntil([] { return MovingCoin::instance->inMoveObjectsCount == 0; }, 5);
+
+    CoinScript::OnFlyCompleted();
+    Wait(0.1f);
+    EXPECT_GT(MovingCoin::instance->inMoveObjectsCount, 0);
+    EXPECT_GT(AddCoin::instance->visualizeCoinsCount, shown);
+    Wait(0.4f);
+    EXPECT_NEAR(The<CandysScript>()->icon->fillAmount, 0.1f, 1e-4f);
+
+    // Many more between phases leave the icon one short: the next phase ends on a coin of its own.
+    for (int coin = 0; coin < 12; ++coin) CoinScript::OnFlyCompleted();
+    Wait(0.5f);
+    EXPECT_NEAR(The<CandysScript>()->icon->fillAmount, 0.9f, 1e-4f);
+    EXPECT_EQ(Game().countBaskets, baskets);
+    EXPECT_FALSE(Game().isPaying);
+    ASSERT_LT(WaitUntil([] { return Game().isPaying; }, 40), 40);
+    CoinScript::OnFlyCompleted();
+    Wait(0.5f);
+    EXPECT_FALSE(Game().isPaying);
+    EXPECT_EQ(Game().countBaskets, baskets + 1);
+}
+
 TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
     WaitForThePhase();
     RimboScript& rimbo = *Game().rimbol;
@@ -137,6 +167,34 @@ TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
 
     EXPECT_LT(WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 8), 8);
     EXPECT_NEAR(rimbo.node().position().x, home.x, 1e-3f);
+}
+
+TEST_F(CandyBasket, ACandyThatTouchesAWalkingCaterpillarIsGrabbedToTheEnd) {
+    WaitForThePhase();
+    RimboScript& rimbo = *Game().rimbol;
+    const Vec3 home = rimbo.positionNearBasket;
+    const Ref<Node> candy = All<BallonScript>().front()->candy;
+    candy->SetPosition(Vec2(home.x - 3, 2));
+    WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 10);
+    Game().LimitsBaskets(candy);
+    ASSERT_EQ(rimbo.CurrentAnimation, "walk");
+
+    // It drops onto the body while the walk still has a way to go.
+    candy->SetParent(nullptr, Engine::Keep::WorldPose);
+    candy->SetPosition(Vec2(NodeAt("Rimbo/Body")->position()) + Vec2(0, -0.2f));
+    candy->Get<Engine::RigidBody>()->simulated = true;
+    ASSERT_LT(WaitUntil([&] { return rimbo.CurrentAnimation == "grab"; }, 0.1f), 0.1f);
+    ASSERT_TRUE(rimbo.twnWalk.isActive());
+
+    // The walk ends under the grab, which plays on with the mouth open.
+    WaitUntil([&] { return !rimbo.twnWalk.isActive(); }, 1);
+    for (int frame = 0; frame < 6; ++frame) {
+        Wait(1 / 60.f);
+        ASSERT_EQ(rimbo.CurrentAnimation, "grab") << frame;
+        ASSERT_TRUE(rimbo.rot->isEnabled()) << frame;
+    }
+    EXPECT_LT(WaitUntil([&] { return rimbo.CurrentAnimation != "grab"; }, 3), 3);
+    EXPECT_FALSE(rimbo.rot->isEnabled());
 }
 
 TEST_F(CandyBasket, ACaterpillarFacingACandyWalksToItWithoutAJump) {

@@ -132,6 +132,30 @@ TEST_F(Contours, GrowFromThreeDotsToTwelveThatStandApart) {
     }
 }
 
+TEST_F(Contours, TheDotsBubbleInRealTimeWhileTheyGrowInGameTime) {
+    Start("MiniGame5");
+    const auto button = [] {
+        for (const auto& choice : All<ContourChoise>())
+            if (choice->ContourIndex() == 2) return choice;
+        return Ref<ContourChoise>();
+    };
+    WaitUntil([&] { return button() && Drive::Spot(button()).isOnScreen(); });
+    Wait(1.5f);
+    const int before = Count("sound FX bubble");
+    Tap(button());
+    WaitUntil([] { return The<MiniGame5MissionManager>()->Contour() != nullptr; });
+    // Game time at a quarter of its pace: the dots grow four times as slowly, the bubbles keep their moment.
+    Time::SetScale(0.25f);
+    const float loaded = Time::realNow();
+    WaitUntil([&] { return Count("sound FX bubble") > before; }, 2);
+    EXPECT_NEAR(Time::realNow() - loaded, 0.13f, 0.05f);
+    Wait(0.1f);
+    EXPECT_EQ(Count("sound FX bubble"), before + 5);
+    const auto& dot = The<MiniGame5MissionManager>()->Contour()->Points().front()->pointTransform;
+    EXPECT_LT(dot->localScale().x, 0.5f);
+    Time::SetScale(1);
+}
+
 TEST_F(Contours, NoLineIsDrawnUntilTheStartIsChosen) {
     Start("MiniGame5");
     ContourController& contour = Choose(3);

@@ -161,6 +161,29 @@ TEST_F(PaperCutting, EveryFigureEndsOnASpotOfItsOwnInItsMissionsColour) {
     EXPECT_EQ(spots.size(), cut.size());
 }
 
+TEST_F(PaperCutting, EveryTableSpotLiesOnFreeTable) {
+    const auto bounds = [](const char* path) { return NodeAt(path)->Get<Engine::SpriteRenderer>()->bounds(); };
+    const Engine::Rect table = bounds("Workshop/Table");
+    // The board with its stand and the paper pinned to it, and what lies on the table.
+    const std::pair<const char*, Engine::Rect> clutter[] = {{"board", bounds("Workshop/Board")},
+                                                            {"scissors", bounds("Workshop/Scissors")},
+                                                            {"crayon", bounds("Workshop/Crayon")}};
+    // About the largest that a cut figure lies on the table.
+    const Vec2 footprint(0.7f, 0.36f);
+    std::vector<Engine::Rect> taken;
+    for (const Ref<Node>& spot : NodeAt("Cut Figures/Table Spots")->children()) {
+        const Vec2 at = spot->position();
+        const Engine::Rect lies = Engine::Rect::Around(at, footprint);
+        EXPECT_TRUE(table.Contains(lies.min) && table.Contains(lies.max)) << at.x << ", " << at.y;
+        EXPECT_LE(std::abs(at.x) + footprint.x / 2, 7.6f) << at.x << ", " << at.y;
+        for (const auto& [what, rect] : clutter)
+            EXPECT_FALSE(lies.Overlaps(rect)) << at.x << ", " << at.y << " on the " << what;
+        for (const Engine::Rect& other : taken) EXPECT_FALSE(lies.Overlaps(other)) << at.x << ", " << at.y;
+        taken.push_back(lies);
+    }
+    EXPECT_EQ(taken.size(), 8u);
+}
+
 TEST_F(PaperCutting, ColumnsScrollAfterSevenSecondsTenALegAndRestSevenAfterAPress) {
     const auto panel = Panel(DragableItemType::Leaf);
     const Ref<Node> content = panel->ScrollRect()->content->node();

@@ -185,6 +185,45 @@ TEST_F(ShipWorkshop, LeavingInTheMiddleOfAFoldLeavesThePapersDraggable) {
     EXPECT_EQ(Count("won MiniGame13"), 1);
 }
 
+TEST_F(ShipWorkshop, ASmallPaperAndItsDraggedPictureAreSixTenthsOfItsModesSize) {
+    StartWith(bigRed);
+    const auto& leaves = The<ScrollViewCustom>()->Leaves();
+    const auto width = [](const Ref<Leaf>& leaf) { return leaf->ImageRectTransform()->screenRect().width(); };
+    const auto dragged = [](const Ref<Leaf>& leaf) { return leaf->MovableSpriteRenderer()->bounds().width(); };
+    const auto native = [](const Asset<Engine::Sprite>& sprite) { return sprite->nativeSize().x; };
+    // Of each mode: the big and the small image's x scale, and the big paper's own scale (a small one's is 1).
+    struct Mode {
+        const char* name;
+        float bigImage, smallImage, bigPaper;
+        Asset<Engine::Sprite> (*big)(const Leaf&);
+        Asset<Engine::Sprite> (*small)(const Leaf&);
+    };
+    const Mode modes[] = {
+        {"ship", 1.3f, 1.5f, 0.4f, [](const Leaf& l) { return l.ShipSprite(); },
+         [](const Leaf& l) { return l.ShipSpriteSmall(); }},
+        {"flag", 1, 0.9f, 0.6f, [](const Leaf& l) { return l.FlagSprite(); },
+         [](const Leaf& l) { return l.FlagSpriteSmall(); }},
+    };
+    for (const Mode& mode : modes) {
+        if (mode.name == std::string("flag")) ShipBuilder::ChangeMovableSpriteToFlag();
+        Wait(0.1f);
+        for (std::size_t i = 0; i + 1 < leaves.size(); i += 2) {
+            const Ref<Leaf>& big = leaves[i];
+            const Ref<Leaf>& small = leaves[i + 1];
+            const float bigNative = native(mode.big(*big)), smallNative = native(mode.small(*small));
+            // The small one's item is shrunk and the mode sets its paper to 1: the two multiply.
+            EXPECT_NEAR(width(small) / width(big),
+                        smallNative * mode.smallImage * ScrollViewCustom::SmallLeafSize /
+                            (bigNative * mode.bigImage * mode.bigPaper),
+                        1e-3f)
+                << mode.name << " " << i;
+            EXPECT_NEAR(dragged(small) / dragged(big),
+                        smallNative * ScrollViewCustom::SmallLeafSize / (bigNative * mode.bigPaper), 1e-3f)
+                << mode.name << " " << i;
+        }
+    }
+}
+
 TEST_F(ShipWorkshop, MissionsHaveTheShapeOfAShipAndAvoidFinishedOnes) {
     Start("MiniGame13");
     const auto missions = The<MiniGame13MissionManager>();
@@ -201,6 +240,24 @@ TEST_F(ShipWorkshop, MissionsHaveTheShapeOfAShipAndAvoidFinishedOnes) {
             EXPECT_EQ(ship.CentralFlag, none);
     }
     EXPECT_EQ(missions->NumberOfShipsToFinish(), 3);
+
+    // The next mission, from a known chance, is built: it is finished.
+    WaitUntil([] { return The<ShipBuilder>()->Building() != nullptr; });
+    constexpr std::uint64_t seed = 7;
+    Engine::Random::Seed(seed);
+    ShipBuilder::TestDriveFinished();
+    const ShipTemplate finished = Building().TargetTemplate;
+    ShipBuilder::ShipIsBuilt();
+    ASSERT_EQ(missions->BuiltShips().size(), 1u);
+    ASSERT_TRUE(missions->BuiltShips().front().SameShip(finished));
+
+    // The same chance draws it first again: it is drawn anew, but a last draw stands even when it repeats.
+    Engine::Random::Seed(seed);
+    EXPECT_FALSE(missions->GetRandomShip(10).SameShip(finished));
+    Engine::Random::Seed(seed);
+    EXPECT_FALSE(missions->GetRandomShip(2).SameShip(finished));
+    Engine::Random::Seed(seed);
+    EXPECT_TRUE(missions->GetRandomShip(1).SameShip(finished));
 }
 
 TEST_F(ShipWorkshop, PimlosCloudSpinsToTheHullWantedAndAFingerShowsTheMoveSixSecondsLater) {

@@ -210,6 +210,24 @@ TEST_F(WalkingBerries, TwentyRoundsOfTheLaneWithRapidTappingLeaveNoGaps) {
 
 namespace {
 
+TEST_F(WalkingBerries, AStopPointThatHasGoneRoundIsHeardAgain) {
+    Start("MiniGame16");
+    // A lane of one stretch: each time round he comes to the same stop point, now further on.
+    const auto lane = The<RespawnBackground>();
+    // The second, whose stop point lies ahead of him.
+    const Ref<Node> only = lane->backgroundTemplate.at(1);
+    for (const Ref<Node>& other : lane->backgroundTemplate)
+        if (other != only) other->SetActive(false);
+    lane->backgroundTemplate = {only};
+    std::vector<float> places{only->position().x};
+    for (int step = 0; step < 500 && places.size() < 4; ++step) {
+        Wait(0.1f);
+        if (only->position().x != places.back()) places.push_back(only->position().x);
+    }
+    ASSERT_EQ(places.size(), 4u);
+    for (std::size_t i = 1; i < places.size(); ++i) EXPECT_FLOAT_EQ(places[i] - places[i - 1], lane->offsetX);
+}
+
 TEST_F(WalkingBerries, PimlosFeetKeepTheirPlacesOnTheLane) {
     Start("MiniGame16");
     Wait(1);

@@ -2,6 +2,7 @@
 #include "support/toolkit_test.h"
 #include "toolkit/records/override_envelope.h"
 #include "toolkit/records/persistable_so.h"
+#include "toolkit/records/sandwiches.h"
 
 namespace {
 
@@ -70,6 +71,27 @@ TEST_F(Records, AFaultyFileChangesNothingAndLaterOnesStillLoad) {
         EXPECT_THAT(ThingDatabase::GetDatabase()->things, SizeIs(3)) << round;
         EXPECT_TRUE(LevelDatabase::GetDatabase()->GetLevel(round)) << round;
     }
+}
+
+TEST_F(Records, ASandwichStoresItsOwnFieldsAndStillReadsAFileThatHeldMore) {
+    using MiniGame9::SandwichDatabase;
+    const Asset<SandwichDatabase> database = SandwichDatabase::GetDatabase();
+    ASSERT_TRUE(database);
+    auto& sandwich = database->sandwiches.at(0);
+    const int first = sandwich.ingredients.at(0).id;
+    sandwich.SetProperties(first, {1, 2, 0}, {0, 0, 0, 1}, "Default", 4, mySwitch::Off);
+    const auto stored = Engine::Data::Parse(OverrideEnvelope::Unwrap(Files::Read(FileOf("SandwichDatabase"))));
+    std::vector<std::string> names;
+    for (const auto& [name, value] : stored["sandwiches"].items().at(0).members()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"id", "ico", "countIngredients", "ingredients"}));
+
+    // As an earlier version stored it.
+    Files::Write(FileOf("SandwichDatabase"),
+                 Wrap(R"({"sandwiches": [{"id": 0, "isBuy": 1, "countIngredients": 5, "ingredients": []}]})"));
+    LoadScene("nodes: [{name: Registry, Pelkor.PersistableSO: {objectsToPersist: [Databases/SandwichDatabase]}}]");
+    EXPECT_THAT(log.TakeErrors(), SizeIs(0));
+    ASSERT_TRUE(database->GetSandwich(0));
+    EXPECT_EQ(database->GetSandwich(0)->countIngredients, 5);
 }
 
 TEST_F(Records, AnEmptyEntryIsSkipped) {

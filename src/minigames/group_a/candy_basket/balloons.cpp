@@ -397,10 +397,13 @@ void CandysScript::AddChild(const Ref<Node>& candy, const Ref<BasketScript>&) {
 void CandysScript::OnFlyCompleted() {
     auto* controller = BallsAndSweetController::Instance;
     const int full = static_cast<int>(std::lround(1 / value));
-    // Coins that land after the icon is full, or between phases, count for nothing.
-    if (!controller || !controller->isPaying || arrivals >= full) return;
+    // A coin that lands between phases counts towards the next one, but the next phase still needs a coin of its
+    // own to end; a coin that lands after the icon is full counts for nothing.
+    if (!controller) return;
+    const bool paying = controller->isPaying;
+    if (arrivals >= (paying ? full : full - 1)) return;
     ++arrivals;
-    const bool last = arrivals == full;
+    const bool last = paying && arrivals == full;
     const float target = std::min(1.f, static_cast<float>(arrivals) * value);
     Tween fill = icon ? Tween::To(icon, &Engine::Image::fillAmount, target, 0.3f) : Tween::Timer(0.3f);
     fill.OnStart(this,
@@ -483,7 +486,7 @@ void MovingCoin::MonetsSpawn() {
                 .Join(Tween::MoveY(coin, end.y, moveTime).SetEase(easing_Y))
                 .Insert((moveTime + 0.2f) * 0.9f, Tween::Scale(coin, 0.f, moveTime * 0.2f))
                 .OnComplete(this, [this, coin] { MonetMovingEnd(coin); });
-            ScaleEffect(coin, Ease::OutBack);
+            ScaleEffect(coin, Ease::OutQuad);
         });
     }
 }

@@ -413,7 +413,7 @@ public:
     void NextLevel();
     void TypeAnalysis(const Ref<Node>&, const Ref<BasketScript>&) {}
 
-    /// Coins arrived in this phase; the fill follows it, so close arrivals lose nothing.
+    /// Coins counted towards this phase, those between phases too; the fill follows it, so close arrivals lose nothing.
     int arrived() const { return arrivals; }
 
     void Describe(Engine::Fields& field) override;

@@ -519,8 +519,9 @@ void RimboScript::OnAnimationStart(Engine::TrackEntry& entry) {
                               BecomeReady();
                           } else if (nextAction != After::grab) {
                               Grab(nextAction);
-                          } else {
-                              // Waits in its walk for the candy to touch it.
+                          } else if (CurrentAnimation == "walk") {
+                              // Waits in its walk for the candy to touch it; one that touched it on the way is
+                              // being eaten already, and its grab goes on.
                               waitingFor = true;
                               waitStarted = Time::now();
                           }

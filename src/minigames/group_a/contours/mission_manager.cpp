@@ -88,8 +88,9 @@ void MiniGame5MissionManager::LoadLevel() {
 void MiniGame5MissionManager::PopUp() {
     Tween popUp = Tween::Sequence();
     for (const Ref<TargetPoint>& dot : _contourController->Points()) {
-        popUp.Insert(0, Tween::DelayedCall(PlaySoundDuration, Clock::Real, this,
-                                           [] { AudioController::PlaySound("bubble", Zelk::StreamGroup::FX); }));
+        // Beside the sequence, whose own clock would rule a call inside it: the bubble keeps to real time.
+        Tween::DelayedCall(PlaySoundDuration, Clock::Real, this,
+                           [] { AudioController::PlaySound("bubble", Zelk::StreamGroup::FX); });
         popUp.Insert(0, Tween::Scale(dot->pointTransform, 1, ScalePointDuration)
                             .SetEase(Ease::OutBounce)
                             .SetDelay(ScalePointDuration));

@@ -30,7 +30,9 @@ void Leaf::OnPressed(const Engine::Touch& touch) {
 }
 
 void Leaf::FitTouchArea() {
-    const float scale = node().localScale().x;
+    // The same on the screen whatever the scales of the leaf and of the item it sits in.
+    float scale = node().localScale().x;
+    if (const Ref<Node> item = node().parent()) scale *= item->localScale().x;
     if (_touch && scale > 0) _touch->size = Vec2(_touchSize / scale);
 }
 
@@ -112,7 +114,8 @@ void ScrollViewCustom::InstantiateItem(const Ref<Node>& prefab, ItemSize size) {
     leaf->Initiate(size);
     if (size == ItemSize::Small) {
         leaf->itemSize = ItemSize::Small;
-        leaf->node().SetLocalScale(leaf->node().localScale() * SmallLeafSize);
+        // The item, not the leaf, whose own scale the picture modes set: the two multiply.
+        copy->SetLocalScale(copy->localScale() * SmallLeafSize);
     }
     leaf->SetUseOnSlider(true);
     leaf->SetInOnSlider(DragNDrop3S::SliderDirection::Horizontal);

@@ -55,8 +55,12 @@ void PersonageController::OnUpdate() {
 }
 
 void PersonageController::OnTriggerEnter(Engine::Collider& other) {
-    if (other.node().tag != "StopPoint" || lastStopPoint.get() == &other.node()) return;
+    if (other.node().tag != "StopPoint") return;
+    // A second report of one crossing; once its stretch has gone round, the same point stands elsewhere.
+    const float at = other.node().position().x;
+    if (lastStopPoint.get() == &other.node() && at == lastStopPointX) return;
     lastStopPoint = Ref<Node>(other.node());
+    lastStopPointX = at;
     OnReSpawnBg();
 }
 

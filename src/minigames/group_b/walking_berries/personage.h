@@ -64,8 +64,10 @@ private:
     void OnUpdate() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
-    /// What he holds reports to him too, so one stop point could send round the stretch that he stands on.
+    /// What he holds reports to him too, so one crossing of a stop point could send round the stretch that he
+    /// stands on; the same point where it stood then is that crossing.
     Ref<Node> lastStopPoint;
+    float lastStopPointX = 0;
 };
 
 }
