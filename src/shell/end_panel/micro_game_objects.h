@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/press_handler.h"
 #include "engine/physics/collider.h"
@@ -31,6 +32,7 @@ private:
     void OnPressed(const Engine::Touch&) override;
 
     void Launch();
+    void KeepClearOfTheWayOut(const Engine::Camera& camera);
     void TakeStar();
 
     std::vector<Asset<Engine::Sprite>> _skins;
