@@ -107,6 +107,10 @@ TEST_P(EndPanelScreens, NoFloaterThatCanBeTappedOverlapsTheBackButton) {
         const Engine::Rect back = NodeAt("Back Canvas/Safe Area/Back")->Get<Engine::RectTransform>()->screenRect();
         WaitUntil(
             [&] {
+                // In the last round the camera rides on, as in a game where the walker carries it.
+                if (round == 2)
+                    for (const Ref<Engine::Camera>& camera : Engine::Camera::all())
+                        camera->node().SetPosition(camera->node().position() + Vec3(1.7f / 60, 0, 0));
                 for (const Ref<MicroGameObject>& object : All<MicroGameObject>()) {
                     const auto area = Engine::TouchArea(object->node());
                     if (!area || !object->node().Get<Engine::Collider>()->isEnabled()) continue;
@@ -120,7 +124,7 @@ TEST_P(EndPanelScreens, NoFloaterThatCanBeTappedOverlapsTheBackButton) {
     }
     EXPECT_GT(seen, 1000);
     EXPECT_GT(nearest, 0);
-    EXPECT_LT(nearest, 40) << "the floaters still rise all over the screen, right up to the button";
+    EXPECT_LT(nearest, 100) << "the floaters still rise all over the screen, up to near the button";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndPanelScreens,

@@ -51,6 +51,8 @@ void MicroGameObject::OnStart() {
 }
 
 void MicroGameObject::Launch() {
+    const Ref<Node> exit = Engine::World::FindNode(backButton);
+    _backButton = exit ? exit->Get<Engine::RectTransform>() : nullptr;
     if (const auto camera = Engine::Camera::main())
         _mainCameraPosition = camera->node();
     else
@@ -68,10 +70,8 @@ void MicroGameObject::Launch() {
 /// Floaters cross the whole height of the screen, and so the top left corner where the back button lies. One that
 /// would cross it there starts further right, so that a finger reaching for it never lands on the way out as well.
 void MicroGameObject::KeepClearOfTheWayOut(const Engine::Camera& camera) {
-    const Ref<Node> exit = Engine::World::FindNode(backButton);
-    const Ref<Engine::RectTransform> button = exit ? exit->Get<Engine::RectTransform>() : nullptr;
-    if (!button) return;
-    const float clear = button->screenRect().max.x + clearOfTheWayOut;
+    if (!_backButton) return;
+    const float clear = _backButton->screenRect().max.x + clearOfTheWayOut;
     const float worldPerPixel = camera.ScreenToWorld(Vec2(1, 0)).x - camera.ScreenToWorld(Vec2(0)).x;
     // Measured again after each step: the camera that shows the floater need not be the main one in scale.
     for (int step = 0; step < 4; ++step) {
@@ -79,6 +79,17 @@ void MicroGameObject::KeepClearOfTheWayOut(const Engine::Camera& camera) {
         if (!area || area->min.x >= clear) return;
         node().SetPosition(node().position() + Vec3((clear - area->min.x) * worldPerPixel, 0, 0));
     }
+}
+
+/// Where the camera moves on, floaters drift across the screen and may yet pass over the back button: there they take
+/// no touch, so that a finger on the way out does not pop one as well.
+void MicroGameObject::OnLateUpdate() {
+    if (!_collider2D->isEnabled()) return;
+    _collider2D->touchable = true;
+    const auto area = Engine::TouchArea(node());
+    if (!_backButton || !area) return;
+    const Engine::Rect rect = _backButton->screenRect();
+    _collider2D->touchable = !area->Overlaps({rect.min - clearOfTheWayOut, rect.max + clearOfTheWayOut});
 }
 
 void MicroGameObject::TakeStar() {

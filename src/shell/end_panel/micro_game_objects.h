@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/end_panel/stars.h"
 
 /// Something that floats across the screen in the bonus game, and pops at a tap.
@@ -29,6 +30,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnPressed(const Engine::Touch&) override;
 
     void Launch();
@@ -45,6 +47,7 @@ private:
     int _objectIndex = 0;
     bool _haveStar = false;
     Ref<Node> _mainCameraPosition;
+    Ref<Engine::RectTransform> _backButton;
 };
 
 class Balloon final : public MicroGameObject {
