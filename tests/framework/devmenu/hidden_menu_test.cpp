@@ -7,6 +7,7 @@
 #include "support/framework_test.h"
 #include "support/touching.h"
 
+#include <regex>
 #include <sstream>
 
 using namespace testing;
@@ -173,6 +174,8 @@ TEST_F(HiddenMenu, InLandscapeSevenUtilitiesShareARow) {
 }
 
 TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
+    Run(8);
+    const float opening = Engine::Time::now();
     OpenMenu();
     Tap(NodeAt("Vertical/Horizontal/Toggle"));
     const auto helper = World::Find<HiddenInformation::TestHelper>();
@@ -180,6 +183,11 @@ TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
     EXPECT_EQ(&helper->node(), &ServiceContainer::gameObject());
 
     Run(5);
+    std::smatch seconds;
+    ASSERT_TRUE(
+        std::regex_search(helper->totalSystemInfo, seconds, std::regex("^Scene: <b>HiddenMenu</b> : (\\d+) sec")));
+    EXPECT_LE(std::stoi(seconds[1]), int(Engine::Time::now() - opening))
+        << "from its scene's making, not from the start of the run";
     World::Load("Desk");
     Run(2.5f);
     EXPECT_TRUE(helper) << "it survives the change of scene";
