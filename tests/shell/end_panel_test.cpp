@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/picking.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/end_panel/micro_game_objects.h"
 #include "shell/end_panel/micro_games_controller.h"
 #include "shell/end_panel/ui_panel.h"
@@ -92,5 +94,41 @@ TEST_F(EndPanel, HidesTheBanner) {
     Wait(5);
     EXPECT_FALSE(Engine::World::FindNode("Test Banner"));
 }
+
+class EndPanelScreens : public EndPanel, public testing::WithParamInterface<Engine::Size> {};
+
+TEST_P(EndPanelScreens, NoFloaterThatCanBeTappedOverlapsTheBackButton) {
+    options.size = GetParam();
+    Start();
+    float nearest = 1e9f; // Pixels apart on the side where they are furthest apart; at or below 0 they overlap.
+    int seen = 0;
+    for (int round = 0; round < 3; ++round) {
+        Show(2);
+        const Engine::Rect back = NodeAt("Back Canvas/Safe Area/Back")->Get<Engine::RectTransform>()->screenRect();
+        WaitUntil(
+            [&] {
+                // In the last round the camera rides on, as in a game where the walker carries it.
+                if (round == 2)
+                    for (const Ref<Engine::Camera>& camera : Engine::Camera::all())
+                        camera->node().SetPosition(camera->node().position() + Vec3(1.7f / 60, 0, 0));
+                for (const Ref<MicroGameObject>& object : All<MicroGameObject>()) {
+                    const auto area = Engine::TouchArea(object->node());
+                    if (!area || !object->node().Get<Engine::Collider>()->isEnabled()) continue;
+                    const Vec2 apart = glm::max(area->min - back.max, back.min - area->max);
+                    nearest = std::min(nearest, std::max(apart.x, apart.y));
+                    ++seen;
+                }
+                return Count("fireworks") > round;
+            },
+            40);
+    }
+    EXPECT_GT(seen, 1000);
+    EXPECT_GT(nearest, 0);
+    EXPECT_LT(nearest, 100) << "the floaters still rise all over the screen, up to near the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndPanelScreens,
+                         testing::Values(Engine::Size{1280, 720}, Engine::Size{1024, 768}, Engine::Size{1600, 720}),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
 }

@@ -107,6 +107,13 @@ struct Window::Parts {
     Sdl::EventReader events;
 };
 
+namespace {
+
+/// The window on a display, for `ClearToBlack`.
+SDL_Renderer* shown = nullptr;
+
+}
+
 Window::Window(const Options& options) {
 #ifdef __SANITIZE_ADDRESS__
     // The OpenGL driver never frees what it sets up, and is unloaded before a leak could be laid at its door.
@@ -117,12 +124,23 @@ Window::Window(const Options& options) {
     KeepLoadedLibraries();
 #endif
     parts->UpdateScreen();
+    if (!options.offscreen) shown = parts->renderer.get();
     const int display = SDL_GetWindowDisplayIndex(parts->window.get());
     if (float dpi = 0; !options.offscreen && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
         Screen::SetDpi(dpi);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (shown == parts->renderer.get()) shown = nullptr;
+}
+
+void Window::ClearToBlack() {
+    if (!shown) return;
+    SDL_SetRenderTarget(shown, nullptr);
+    SDL_SetRenderDrawColor(shown, 0, 0, 0, 255);
+    SDL_RenderClear(shown);
+    SDL_RenderPresent(shown);
+}
 
 std::vector<WindowEvent> Window::PollEvents() {
     SDL_PumpEvents();

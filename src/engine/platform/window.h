@@ -31,6 +31,9 @@ public:
     /// Draws the frame into memory instead, at the list's own size.
     Bitmap Capture(const DrawList& list);
 
+    /// Shows black at once in the window there is, if it is on a display; the next frame is drawn over it.
+    static void ClearToBlack();
+
 private:
     struct Parts;
     std::unique_ptr<Parts> parts;

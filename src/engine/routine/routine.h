@@ -36,6 +36,11 @@ public:
     /// Whether there is a routine here at all.
     explicit operator bool() const { return bool(frame); }
 
+    /// Names the routine for as long as it lives, wherever it is moved: a host may be asked to stop it by this.
+    using Id = const void*;
+    /// Null when there is no routine here.
+    Id id() const { return frame ? frame.address() : nullptr; }
+
     // For those who run a routine by hand, as the scheduler does.
 
     /// Runs up to the next `co_await`; false once the routine has ended. Throws what the routine throws.

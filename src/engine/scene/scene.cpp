@@ -1,12 +1,15 @@
 #include "engine/scene/scene.h"
 
+#include "engine/core/time.h"
+
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scene_file.h"
 
 namespace Engine {
 
 Scene::Scene(std::string name, int buildIndex)
-    : name_(std::move(name)), buildIndex_(buildIndex), root_(new Node(name_)), shelf_(new Node("Templates")) {
+    : name_(std::move(name)), buildIndex_(buildIndex), loadedAt_(Time::now()), root_(new Node(name_)),
+      shelf_(new Node("Templates")) {
     root_->owningScene = shelf_->owningScene = this;
     shelf_->active = false;
 }

@@ -14,6 +14,8 @@ public:
     const std::string& name() const { return name_; }
     /// 0 for the start scene; -1 for one that was not loaded from content.
     int buildIndex() const { return buildIndex_; }
+    /// The game time at which it was loaded.
+    float loadedAt() const { return loadedAt_; }
 
     /// The unseen node whose children are the top of the tree.
     Node& root() const { return *root_; }
@@ -33,6 +35,7 @@ private:
 
     std::string name_;
     int buildIndex_;
+    float loadedAt_;
     std::unique_ptr<Node> root_;
     std::unique_ptr<Node> shelf_;
     std::map<std::string, Ref<Node>> templates;

@@ -45,7 +45,6 @@ void HiddenInformation::ShowAccessWindow() {
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
-    isOpened_ = true;
     HiddenWindow::Create(backToSceneName);
 }
 

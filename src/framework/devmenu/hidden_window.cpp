@@ -37,6 +37,7 @@ Window::HiddenWindow(std::string backToSceneName, Transform parent)
     : CanvasConstructor("HiddenMenu", parent), backToSceneName(std::move(backToSceneName)) {
     const float canvasHeight = parent->rect().height();
     safeAreaTopOffset = canvasHeight * (Screen::safeArea().min.y / float(Screen::height()));
+    isOpened_ = true;
 }
 
 std::shared_ptr<Window> Window::Create(std::string backToSceneName, Transform parent) {

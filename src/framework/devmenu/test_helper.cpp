@@ -4,6 +4,7 @@
 #include "engine/ui/pointer_route.h"
 #include "framework/ads/ads_interop.h"
 #include "framework/devmenu/hidden_information.h"
+#include "framework/utils/utf8.h"
 
 namespace Zelk {
 
@@ -14,11 +15,9 @@ namespace {
 
 constexpr float charactersPerLine = 55;
 
-/// Game time at which the active scene came in.
-float sceneStart = 0;
-
-void OnSceneLoaded(Scene&) {
-    sceneStart = Time::now();
+/// The lines that a text takes beyond its first, counted in characters: a Cyrillic letter is two bytes.
+int WrappedLines(const std::string& text) {
+    return int(float(Utils::CharacterCount(text)) / charactersPerLine);
 }
 
 }
@@ -31,7 +30,6 @@ void Helper::OnEnable() {
     systemInfoRect = Rect::At({5, 0}, screen / 2.f);
     Log::OnEntry().Add(this, &Helper::OnLogMessage);
     ADS::Core::AdsInterop::OnFullscreenAdVisibilityChanged.Add(this, &Helper::OnFullscreenAd);
-    World::OnActiveSceneChanged.Add(&OnSceneLoaded);
 }
 
 void Helper::OnDisable() {
@@ -45,10 +43,10 @@ void Helper::OnLogMessage(LogLevel level, const std::string& message) {
     if (level != LogLevel::Error) return;
     ++errorsCount;
     errorsList += "-- " + message + "\n";
-    additionalLine += int(float(message.size()) / charactersPerLine);
+    additionalLine += WrappedLines(message);
     for (const std::string& line : Log::StackTrace(3)) {
         errorsList += " > " + line + "\n";
-        additionalLine += int(float(line.size()) / charactersPerLine);
+        additionalLine += WrappedLines(line);
     }
     errorsList += "\n";
 }
@@ -87,9 +85,9 @@ void Helper::Refresh() {
         fps = "<color=red>" + fps + "</color>";
     else if (lastFPS < 50)
         fps = "<color=orange>" + fps + "</color>";
-    totalSystemInfo =
-        fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", World::activeScene().name(),
-                    int(Time::now() - sceneStart), interShownCount, seconds / 60, seconds % 60, fps);
+    totalSystemInfo = fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}",
+                                  World::activeScene().name(), int(Time::now() - World::activeScene().loadedAt()),
+                                  interShownCount, seconds / 60, seconds % 60, fps);
 }
 
 void Helper::OpenErrors(const Gui& gui) {

@@ -72,13 +72,15 @@ void LocalizationManager::InitLanguageText(Language lang) {
 }
 
 void LocalizationManager::ResultLoadTextHandler(const Text* result, bool successfully, Language lang) {
-    if (lang != wantedTextLang) return;
+    // A load that a later choice overtook neither replaces that choice's table nor falls back over it.
+    const bool overtaken = lang != wantedTextLang;
     if (successfully) {
+        if (overtaken) return;
         text = *result;
         text->loaded_lang = lang;
         return;
     }
-    if (const Language main = Languages::GetMainLanguage(); lang != main) InitLanguageText(main);
+    if (const Language main = Languages::GetMainLanguage(); lang != main && !overtaken) InitLanguageText(main);
     Log::Warning("{}Text file for {} not found !", logTag, Engine::EnumName(lang));
 }
 

@@ -64,11 +64,8 @@ void SlidingPanel::OnCreate() {
 }
 
 void SlidingPanel::OnDisable() {
-    // Its routines end with its node, and it must not be found half open the next time.
-    if (!std::exchange(isMoving, false)) return;
-    StopAllRoutines();
-    node().SetLocalPosition(restingPosition());
-    if (Rotator) Rotator->node().SetLocalAngle(arrowAngle());
+    // Its routines end with its node, which leaves it where they were; the next press moves on from there.
+    if (!node().isActiveInHierarchy()) isMoving = false;
 }
 
 void SlidingPanel::ScrollToCurrentLanguage() {

@@ -19,12 +19,28 @@ Routine CallAfter(Routine instruction, Action callback) {
 }
 
 RoutineHandle CoroutineHandler::Start(Routine routine, bool bindOnScene) {
+    std::erase_if(started, [](const auto& each) { return !each.second.isRunning(); });
+    const Routine::Id id = routine.id();
+    RoutineHandle handle;
     if (bindOnScene) {
         if (!sceneHost) sceneHost = Node::Create("CoroutineOnScene")->Add<ForThisScene>();
-        return sceneHost->StartRoutine(std::move(routine));
+        handle = sceneHost->StartRoutine(std::move(routine));
+    } else {
+        CheckAgent();
+        handle = agent->StartRoutine(std::move(routine));
     }
-    CheckAgent();
-    return agent->StartRoutine(std::move(routine));
+    if (id && handle.isRunning()) started.emplace_back(id, handle);
+    return handle;
+}
+
+void CoroutineHandler::Stop(Routine::Id routine) {
+    if (!routine) return;
+    // A name may come back for a later routine once its own has ended, so only running ones count.
+    for (const auto& [id, handle] : std::exchange(started, {}))
+        if (id == routine && handle.isRunning())
+            handle.Stop();
+        else if (handle.isRunning())
+            started.emplace_back(id, handle);
 }
 
 RoutineHandle CoroutineHandler::Start(Wait instruction, Action callback, bool bindOnScene, bool repeating) {
@@ -33,6 +49,23 @@ RoutineHandle CoroutineHandler::Start(Wait instruction, Action callback, bool bi
 
 RoutineHandle CoroutineHandler::Start(Routine instruction, Action callback, bool bindOnScene) {
     return Start(CallAfter(std::move(instruction), std::move(callback)), bindOnScene);
+}
+
+RoutineHandle CoroutineHandler::Start(RoutineMaker instruction, Action callback, bool bindOnScene, bool repeating) {
+    return Start(InstructionCallback(std::move(instruction), std::move(callback), repeating), bindOnScene);
+}
+
+Routine CoroutineHandler::InstructionCallback(RoutineMaker instruction, Action callback, bool repeating) {
+    do {
+        Routine made;
+        try {
+            if (instruction) made = instruction();
+        } catch (...) {
+            // As with a routine that cannot start over: what is awaited then is nothing, for a frame.
+        }
+        co_await std::move(made);
+        Utils::Try(logPrefix, callback);
+    } while (repeating && callback);
 }
 
 Routine CoroutineHandler::InstructionCallback(Wait instruction, Action callback, bool repeating) {

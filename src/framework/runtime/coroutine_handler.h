@@ -13,12 +13,20 @@ public:
     /// Calls back after the wait; when `repeating`, again and again for as long as the callback's owner lives.
     static Engine::RoutineHandle Start(Engine::Wait instruction, Action callback, bool bindOnScene = true,
                                        bool repeating = false);
-    /// Calls back after the routine.
+    /// Calls back after the routine. A routine runs once: one that is to be waited for again is given as its maker.
     static Engine::RoutineHandle Start(Routine instruction, Action callback, bool bindOnScene = true);
+    /// Makes a routine afresh each time it is waited for.
+    using RoutineMaker = std::function<Routine()>;
+    /// Calls back after the routine that `instruction` makes; when `repeating`, makes it again and again.
+    static Engine::RoutineHandle Start(RoutineMaker instruction, Action callback, bool bindOnScene = true,
+                                       bool repeating = false);
     /// The routine of a wait and its callback, not started.
     static Routine InstructionCallback(Engine::Wait instruction, Action callback, bool repeating);
+    static Routine InstructionCallback(RoutineMaker instruction, Action callback, bool repeating);
 
     static void Stop(const Engine::RoutineHandle& handle) { handle.Stop(); }
+    /// Stops the routine that was started by `Start` under this name (`Routine::id`), on either host.
+    static void Stop(Routine::Id routine);
     static void StopAllOnScene();
 
 private:
@@ -26,6 +34,8 @@ private:
     class ForThisScene final : public Component {};
 
     static inline Ref<ForThisScene> sceneHost;
+    /// The routines started here that may still run, by name.
+    static inline std::vector<std::pair<Routine::Id, Engine::RoutineHandle>> started;
 };
 
 namespace CoroutineExtensions {

@@ -29,17 +29,20 @@ bool NextFrameCall::Contains(const Action& action) {
 }
 
 void NextFrameCall::BeginFrame() {
-    if (!pending) return;
-    CheckAgent();
-
-    const std::scoped_lock lock(queueLock);
-    std::ranges::move(queue, std::back_inserter(buffer));
-    queue.clear();
-    pending = false;
+    if (pending) CheckAgent();
 }
 
 void NextFrameCall::OnUpdate() {
-    for (const Action& action : buffer) Utils::Try("NextFrameCall", action);
+    if (!pending) return;
+    {
+        const std::scoped_lock lock(queueLock);
+        if (queue.empty()) return;
+        std::ranges::move(queue, std::back_inserter(buffer));
+        queue.clear();
+        pending = false;
+    }
+    // What these actions queue waits for the next frame.
+    for (std::size_t i = 0; i < buffer.size(); ++i) Utils::Try("NextFrameCall", buffer[i]);
     buffer.clear();
 }
 

@@ -17,7 +17,8 @@ public:
     static void SavePrefs();
     static bool Contains(const Action& action);
 
-    /// For the frame loop: takes over what was queued before this frame. The agent is made here, on the main thread.
+    /// For the frame loop: makes the agent when something is queued, here, on the main thread. The agent's own
+    /// update runs what was queued until then, so what a component queues before it in a frame runs in that frame.
     static void BeginFrame();
 
 private:

@@ -1,6 +1,7 @@
 #include "framework/scenes/scene_loader_base.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "framework/runtime/awake_static.h"
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/scenes/scene_transitions.h"
@@ -48,10 +49,11 @@ Transition SceneLoaderBase::ApplyTransition(std::shared_ptr<TransitionHandler> h
 
 void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done();
+    if (GetCurrentSceneName() != zero_scene) return;
+    Engine::Window::ClearToBlack();
     // At the end of the frame, so that whatever the other hooks queue is loaded in this first transition.
-    if (GetCurrentSceneName() == zero_scene)
-        CoroutineHandler::Start(
-            EndOfFrame(), [] { SwithToFirstScene(); }, false);
+    CoroutineHandler::Start(
+        EndOfFrame(), [] { SwithToFirstScene(); }, false);
 }
 
 std::string SceneLoaderBase::GetTargetSceneName() {

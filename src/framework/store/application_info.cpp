@@ -49,10 +49,6 @@ std::string TextOf(const Data& value) {
     return value.ToJson();
 }
 
-std::string StoreLog(std::string_view text) {
-    return fmt::format("AppStore ► {}", text);
-}
-
 }
 
 Engine::HttpOptions StoreRequestOptions() {
@@ -213,9 +209,9 @@ std::shared_ptr<Engine::HttpRequest> ApplicationInfoLoader::LoadAppInfo(const st
 void ApplicationInfoLoader::Complete(const Engine::HttpRequest& request) {
     std::shared_ptr<ApplicationInfo> answer;
     if (request.failed()) {
-        Log::Warning(StoreLog(fmt::format("Load Application Page error:{}", request.error())));
+        Log::Warning(fmt::format("Load Application Page error:{}", request.error()));
     } else if (request.body().empty()) {
-        Log::Error(StoreLog("Application info loaded empty data"));
+        Log::Error("Application info loaded empty data");
     } else {
         answer =
             platform == Platform::Android ? ParseAndroidPage(request.body(), info) : ParseiOSLookup(request.body());
@@ -236,7 +232,7 @@ std::shared_ptr<ApplicationInfo> ApplicationInfoLoader::ParseiOSLookup(std::stri
         const Data lookup = Data::Parse(body, "AppiOSLookup");
         const auto& results = lookup["results"].items();
         if (results.empty()) {
-            Log::Error(StoreLog("AppiOSLookup is empty"));
+            Log::Error("AppiOSLookup is empty");
             return nullptr;
         }
         return std::make_shared<ApplicationInfo>(ApplicationInfo::FromData(results.front()));
@@ -255,9 +251,9 @@ std::shared_ptr<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::st
     const std::size_t icon = page.find("<img src=\"");
     const auto iconUrl = icon == std::string::npos || icon == 0 ? std::nullopt : TextUpTo(page, icon + 10, "\"");
     if (!iconUrl) {
-        Log::Warning(StoreLog("Parse wrong Applciation page"));
+        Log::Warning("Parse wrong Applciation page");
         try {
-            Engine::Files::Write(Engine::Files::cacheFolder() / "LastPageAdContent.data", page);
+            Engine::Files::Write(std::filesystem::current_path() / "LastPageAdContent.data", page);
         } catch (const std::exception&) {
             // Only kept for a developer to look at.
         }
@@ -324,7 +320,7 @@ std::shared_ptr<Engine::HttpRequest> AccountInfo::LoadMostImportantApp(const std
 void AccountInfo::Complete(const Engine::HttpRequest& request) {
     std::optional<std::string> id;
     if (request.failed())
-        Log::Warning(StoreLog(fmt::format("Load Account page error:{}", request.error())));
+        Log::Warning(fmt::format("Load Account page error:{}", request.error()));
     else
         id = platform == Platform::Android ? ParseAndroidPage(request.body()) : ParseiOSPage(request.body());
     operation.reset();

@@ -80,7 +80,7 @@ public:
     static std::string GetiOSAppInfoURLByiTunesId(const std::string& iTunesId, Language lang);
     static std::string GetLanguageISO2(Language lang, Engine::Platform platform);
 
-    /// Null when the page is not as expected; then its text is kept in "LastPageAdContent.data".
+    /// Null when the page is not as expected; then its text is kept in "LastPageAdContent.data" in the working folder.
     static std::shared_ptr<ApplicationInfo> ParseAndroidPage(std::string_view page,
                                                              std::shared_ptr<ApplicationInfo> preset = nullptr);
     static std::shared_ptr<ApplicationInfo> ParseiOSLookup(std::string_view body);

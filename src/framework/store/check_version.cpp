@@ -48,9 +48,8 @@ void CheckVersionModule::StaticAwake() {
 }
 
 void CheckVersionModule::CheckVersion() {
-    // Without a store to ask, nothing is asked, and what is known stands.
-    const bool hasStore = !StoreSettings::Get().android_store_root.empty();
-    if (hasStore && Engine::Device::isOnline() && Utils::HasTimePassed(lastCheckPref, 1))
+    // Without a store's address the request fails, which forgets an update that can no longer be confirmed.
+    if (Engine::Device::isOnline() && Utils::HasTimePassed(lastCheckPref, 1))
         CoroutineHandler::Start(Download(), false);
     else
         ShowCheckResult();
@@ -66,7 +65,7 @@ Routine CheckVersionModule::Download() {
         Utils::SetCurrentTimeToPref(lastCheckPref);
         if (ParsePage(Utils::DecodeUtf8(request->body()))) co_return;
     } else {
-        Engine::Log::Warning(fmt::format("{}Check version on market failed! Error:{}", log_tag(), request->error()));
+        Engine::Log::Warning(fmt::format("Check version on market failed! Error:{}", request->error()));
     }
     ForgetUpdate();
 }
@@ -75,7 +74,7 @@ bool CheckVersionModule::ParsePage(std::string_view page) {
     const std::size_t marker = page.find(versionMarker);
     if (marker == std::string_view::npos || marker == 0) return false;
     const std::string_view excerpt = Utils::FirstCharacters(page.substr(marker + versionMarker.size()), excerptLength);
-    Engine::Log::Info(fmt::format("{}{}", log_tag(), excerpt));
+    Engine::Log::Info(std::string(excerpt));
 
     for (std::size_t at = excerpt.find('>'); at != std::string_view::npos; at = excerpt.find('>', at + 1)) {
         if (at + 1 >= excerpt.size() || !std::isdigit(static_cast<unsigned char>(excerpt[at + 1]))) continue;
@@ -87,24 +86,24 @@ bool CheckVersionModule::ParsePage(std::string_view page) {
             CompareVersion(version);
             ShowCheckResult();
         } else {
-            Engine::Log::Warning(fmt::format("{}Check version on market failed! Error: wrong version size {} chars.",
-                                             log_tag(), length));
+            Engine::Log::Warning(
+                fmt::format("Check version on market failed! Error: wrong version size {} chars.", length));
         }
         return true;
     }
-    Engine::Log::Warning(fmt::format("{}Check version on market failed! Error: not found version", log_tag()));
+    Engine::Log::Warning("Check version on market failed! Error: not found version");
     return false;
 }
 
 void CheckVersionModule::CompareVersion(const std::string& loadedVersion) {
     if (loadedVersion.empty() || !IsLower(Engine::Device::version(), loadedVersion)) {
         ForgetUpdate();
-        Engine::Log::Info(fmt::format("{}Version in market: '{}' no update required.", log_tag(), loadedVersion));
+        Engine::Log::Info(fmt::format("Version in market: '{}' no update required.", loadedVersion));
     } else {
         Preferences::SetString(requiredVersionPref, loadedVersion);
         if (!Preferences::HasKey(firstRequirePref)) Utils::SetCurrentTimeToPref(firstRequirePref);
         NextFrameCall::SavePrefs();
-        Engine::Log::Warning(fmt::format("{}Version in market: '{}' need update.", log_tag(), loadedVersion));
+        Engine::Log::Warning(fmt::format("Version in market: '{}' need update.", loadedVersion));
     }
     OnVersionChecked.RaiseGuarded(loadedVersion);
 }

@@ -30,7 +30,6 @@ public:
 private:
     static Routine Download();
     static void ForgetUpdate();
-    static std::string log_tag() { return "CheckVersion ► "; }
 };
 
 /// Shows itself, on Android, while the store has a newer version, and opens the store when tapped.

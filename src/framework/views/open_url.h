@@ -7,7 +7,8 @@ namespace Zelk {
 /// A tap opens an address in the system's browser.
 class OpenURL final : public PointerClickBase {
 public:
-    std::string URL;
+    /// The maker's website, until a scene names another address.
+    std::string URL = "https://pimlo.example";
     std::string overrideForIOS;
 
     void Click(const Engine::PointerEvent& eventData) override;

@@ -163,8 +163,7 @@ std::optional<bool> WarningPanel::TryGetToggleValue() const {
 }
 
 void WarningPanel::OnVisibilityChanged(bool visible) {
-    // A panel that is uncovered while it closes must not open again.
-    if (visible && disposed) return;
+    // One that is closing is shown again too, until its object goes.
     const bool wasActive = node().isActive();
     node().SetActive(visible);
     if (!visible) return;

@@ -2,6 +2,9 @@
 
 #include "audio/audio_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/picking.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/end_panel/micro_games_controller.h"
 
 namespace {
@@ -13,6 +16,10 @@ constexpr float startDistance = 8;
 constexpr float endDistance = 10;
 constexpr float depth = -3;
 constexpr float crossingTime = 8;
+/// Pixels between a floater and the back button, for a finger that lands a little beside what it aims at.
+constexpr float clearOfTheWayOut = 12;
+/// Where the game's scene has it.
+constexpr std::string_view backButton = "Back Canvas/Safe Area/Back";
 
 }
 
@@ -44,6 +51,8 @@ void MicroGameObject::OnStart() {
 }
 
 void MicroGameObject::Launch() {
+    const Ref<Node> exit = Engine::World::FindNode(backButton);
+    _backButton = exit ? exit->Get<Engine::RectTransform>() : nullptr;
     if (const auto camera = Engine::Camera::main())
         _mainCameraPosition = camera->node();
     else
@@ -53,8 +62,34 @@ void MicroGameObject::Launch() {
 
     const float direction = _fallingDown ? -1 : 1;
     node().SetPosition({x, -direction * startDistance, depth});
+    if (const auto camera = Engine::Camera::main()) KeepClearOfTheWayOut(*camera);
     _moving = Tween::MoveY(node(), direction * endDistance, crossingTime).SetEase(Ease::Linear);
     _moving.OnComplete(this, [this] { node().SetActive(false); });
+}
+
+/// Floaters cross the whole height of the screen, and so the top left corner where the back button lies. One that
+/// would cross it there starts further right, so that a finger reaching for it never lands on the way out as well.
+void MicroGameObject::KeepClearOfTheWayOut(const Engine::Camera& camera) {
+    if (!_backButton) return;
+    const float clear = _backButton->screenRect().max.x + clearOfTheWayOut;
+    const float worldPerPixel = camera.ScreenToWorld(Vec2(1, 0)).x - camera.ScreenToWorld(Vec2(0)).x;
+    // Measured again after each step: the camera that shows the floater need not be the main one in scale.
+    for (int step = 0; step < 4; ++step) {
+        const auto area = Engine::TouchArea(node());
+        if (!area || area->min.x >= clear) return;
+        node().SetPosition(node().position() + Vec3((clear - area->min.x) * worldPerPixel, 0, 0));
+    }
+}
+
+/// Where the camera moves on, floaters drift across the screen and may yet pass over the back button: there they take
+/// no touch, so that a finger on the way out does not pop one as well.
+void MicroGameObject::OnLateUpdate() {
+    if (!_collider2D->isEnabled()) return;
+    _collider2D->touchable = true;
+    const auto area = Engine::TouchArea(node());
+    if (!_backButton || !area) return;
+    const Engine::Rect rect = _backButton->screenRect();
+    _collider2D->touchable = !area->Overlaps({rect.min - clearOfTheWayOut, rect.max + clearOfTheWayOut});
 }
 
 void MicroGameObject::TakeStar() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/press_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/end_panel/stars.h"
 
 /// Something that floats across the screen in the bonus game, and pops at a tap.
@@ -28,9 +30,11 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnPressed(const Engine::Touch&) override;
 
     void Launch();
+    void KeepClearOfTheWayOut(const Engine::Camera& camera);
     void TakeStar();
 
     std::vector<Asset<Engine::Sprite>> _skins;
@@ -43,6 +47,7 @@ private:
     int _objectIndex = 0;
     bool _haveStar = false;
     Ref<Node> _mainCameraPosition;
+    Ref<Engine::RectTransform> _backButton;
 };
 
 class Balloon final : public MicroGameObject {

@@ -7,6 +7,7 @@
 #include "support/framework_test.h"
 #include "support/touching.h"
 
+#include <regex>
 #include <sstream>
 
 using namespace testing;
@@ -173,19 +174,32 @@ TEST_F(HiddenMenu, InLandscapeSevenUtilitiesShareARow) {
 }
 
 TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
+    Run(8);
+    const float opening = Engine::Time::now();
     OpenMenu();
     Tap(NodeAt("Vertical/Horizontal/Toggle"));
     const auto helper = World::Find<HiddenInformation::TestHelper>();
     ASSERT_TRUE(helper);
     EXPECT_EQ(&helper->node(), &ServiceContainer::gameObject());
 
+    Run(5);
+    std::smatch seconds;
+    ASSERT_TRUE(
+        std::regex_search(helper->totalSystemInfo, seconds, std::regex("^Scene: <b>HiddenMenu</b> : (\\d+) sec")));
+    EXPECT_LE(std::stoi(seconds[1]), int(Engine::Time::now() - opening))
+        << "from its scene's making, not from the start of the run";
     World::Load("Desk");
-    RunFrames(3);
+    Run(2.5f);
     EXPECT_TRUE(helper) << "it survives the change of scene";
+    EXPECT_THAT(helper->totalSystemInfo,
+                AnyOf(StartsWith("Scene: <b>Desk</b> : 1 sec\n"), StartsWith("Scene: <b>Desk</b> : 2 sec\n")))
+        << "counted from the scene's load";
 
     helper->OnSpeedSlider(5.9f);
     EXPECT_EQ(Engine::Time::scale(), 2.5f);
-    Log::Error("{}", std::string(110, 'x'));
+    std::string message;
+    for (int i = 0; i < 110; ++i) message += "ж";
+    Log::Error("{}", message);
     log.TakeErrors();
     EXPECT_EQ(helper->errorsCount, 1);
     // The message, then three calls of its stack, the test's own first, then an empty line.
@@ -193,12 +207,12 @@ TEST_F(HiddenMenu, TheTestHelperLastsAcrossScenesAndCountsErrors) {
     std::istringstream list(helper->errorsList);
     for (std::string line; std::getline(list, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "-- " + std::string(110, 'x'));
+    EXPECT_EQ(lines[0], "-- " + message);
     EXPECT_THAT(lines[1], StartsWith(" > "));
     EXPECT_THAT(lines[1], HasSubstr("TheTestHelperLastsAcrossScenesAndCountsErrors_Test::TestBody"));
     EXPECT_THAT(lines[3], StartsWith(" > "));
     EXPECT_EQ(lines[4], "");
-    int wrapped = 110 / 55;
+    int wrapped = 110 / 55; // characters, not bytes
     for (int i = 1; i <= 3; ++i) wrapped += int(lines[i].size() - 3) / 55;
     EXPECT_EQ(helper->additionalLine, wrapped);
 }

@@ -53,13 +53,27 @@ TEST_F(LanguageControls, TheDrawerSlidesToTheCurrentLanguageAndTurnsBackMidWay) 
     EXPECT_NEAR(drawer->node().localPosition().y, -150, 6);
 }
 
-TEST_F(LanguageControls, ADrawerSwitchedOffWhileItMovesIsNotLeftHalfOpen) {
+TEST_F(LanguageControls, ADrawerSwitchedOffWhileItMovesStopsWhereItIs) {
     const auto drawer = LoadDrawer();
     drawer->ShowMenu();
     Run(0.2f);
     drawer->node().SetActive(false);
-    EXPECT_EQ(drawer->node().localPosition().y, -200);
-    EXPECT_EQ(NodeAt("Arrow")->localAngle(), 180);
+    const float y = drawer->node().localPosition().y, angle = NodeAt("Arrow")->localAngle();
+    EXPECT_LT(y, -50);
+    EXPECT_GT(y, -150);
+    EXPECT_GT(angle, 30);
+    EXPECT_LT(angle, 150);
+
+    Run(1);
+    drawer->node().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(drawer->node().localPosition().y, y);
+    EXPECT_EQ(NodeAt("Arrow")->localAngle(), angle);
+
+    drawer->ShowMenu();
+    Run(0.6f);
+    EXPECT_EQ(drawer->node().localPosition().y, 0) << "the press closes it from where it stopped";
+    EXPECT_EQ(NodeAt("Arrow")->localAngle(), 0);
 }
 
 TEST_F(LanguageControls, LabelsFollowTheLanguageOrKeepTheScenesText) {

@@ -106,6 +106,22 @@ TEST_F(TextDownloadTest, ATableThatWasOvertakenIsDropped) {
     EXPECT_EQ(LocalizationManager::GetString("hello"), "Привет");
 }
 
+TEST_F(TextDownloadTest, AnOvertakenTableThatFailsIsReportedButFallsBackOverNothing) {
+    server.Serve("/Textfrench.json", {.status = 500, .silent = true});
+    Engine::Device::SetSystemLanguage("Russian");
+    Init();
+    GreetingOnceIn(Russian);
+    Languages::SetLanguage(French);
+    Languages::SetLanguage(Russian);
+
+    server.Release();
+    RunUntil([&] { return !log.warnings.empty(); });
+    RunFrames(30);
+    EXPECT_THAT(log.warnings, ElementsAre("LocalizationManager: Text file for French not found !"));
+    EXPECT_EQ(LocalizationManager::GetString("hello"), "Привет");
+    EXPECT_THAT(server.requests(), Each(Field(&Testing::HttpsServer::Request::target, Not(HasSubstr("english")))));
+}
+
 TEST_F(TextDownloadTest, LanguagesInFoldersOfTheirOwnDoNotShareACacheFile) {
     settings().localized_text_path = {server.Url("/"), "/table"};
     server.Serve("/english/table.json", {.body = Table("Hi")});

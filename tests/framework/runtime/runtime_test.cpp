@@ -33,6 +33,28 @@ public:
 
 struct Lamp final : AgentObject<Lamp> {};
 
+/// Queues an action when it starts and in its first update, each of which notes the frame in which it runs.
+struct Queuer final : Engine::Component {
+    void OnStart() override { Queue(ranAfterStart); }
+    void OnUpdate() override {
+        if (std::exchange(first, false)) Queue(ranAfterUpdate), queuedInUpdate = Time::frame();
+    }
+    void Queue(std::int64_t& ran) {
+        queuedAtStart = queuedAtStart ? queuedAtStart : Time::frame();
+        NextFrameCall::Add({this, [&ran] { ran = Time::frame(); }});
+    }
+
+    bool first = true;
+    std::int64_t queuedAtStart = 0, queuedInUpdate = 0, ranAfterStart = 0, ranAfterUpdate = 0;
+};
+
+Routine Ticks(std::string& trace, char mark, int count) {
+    for (int i = 0; i < count; ++i) {
+        co_await Seconds(0.5f);
+        trace += mark;
+    }
+}
+
 TEST_F(Runtime, AnEventHoldsAHandlerOnceAndDropsOneThatThrows) {
     SafeEvent<> event;
     const Action a = Mark('a');
@@ -82,6 +104,18 @@ TEST_F(Runtime, QueuedActionsRunInTheNextFrame) {
     RunFrames();
     EXPECT_EQ(trace, "aoaa!n");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("NextFrameCall Add empty Action", "NextFrameCall runtime_error - oops"));
+}
+
+TEST_F(Runtime, TheQueueRunsInItsAgentsUpdateWithWhatWasQueuedBefore) {
+    NextFrameCall::Add(Mark('a'));
+    RunFrames();
+    ASSERT_TRUE(NextFrameCall::Instance());
+
+    // Its start comes before every update of the frame, the agent's too; its update after the agent's.
+    const Ref<Queuer> queuer = Node::Create("Queuer")->Add<Queuer>();
+    RunFrames(3);
+    EXPECT_EQ(queuer->ranAfterStart, queuer->queuedAtStart) << "in the frame in which it was queued";
+    EXPECT_EQ(queuer->ranAfterUpdate, queuer->queuedInUpdate + 1) << "the agent had run that frame's queue";
 }
 
 TEST_F(Runtime, AnotherThreadQueuesWithoutTouchingTheScene) {
@@ -146,6 +180,40 @@ TEST_F(Runtime, ARepeatingCallGoesOnAfterThrowing) {
 
     EXPECT_THROW(DelayedCallHandler::InvokeRepeating(Mark('x'), 0), std::invalid_argument);
     EXPECT_THROW(DelayedCallHandler::Invoke(nullptr, 1), std::invalid_argument);
+}
+
+TEST_F(Runtime, ARoutineIsStoppedByItsNameOnEitherHost) {
+    for (const bool onScene : {false, true}) {
+        trace.clear();
+        Routine stopped = Ticks(trace, 's', 4), kept = Ticks(trace, 'k', 4);
+        const Routine::Id id = stopped.id();
+        CoroutineHandler::Start(std::move(stopped), onScene);
+        CoroutineHandler::Start(std::move(kept), onScene);
+        Run(0.75f);
+        CoroutineHandler::Stop(id);
+        CoroutineHandler::Stop(Routine::Id());
+        Run(2);
+        EXPECT_EQ(trace, "skkkk") << (onScene ? "on the scene's host" : "on the lasting host");
+    }
+}
+
+TEST_F(Runtime, ARoutineThatIsWaitedForAgainIsMadeAfresh) {
+    int made = 0;
+    const auto maker = [&] { return ++made, Ticks(trace, 't', 1); };
+    const auto repeating = CoroutineHandler::Start(maker, Mark('c'), true, true);
+    Run(1.6f);
+    EXPECT_EQ(trace, "tctctc");
+    EXPECT_EQ(made, 4) << "the fourth is under way";
+    CoroutineHandler::Stop(repeating);
+
+    trace.clear();
+    CoroutineHandler::Start(maker, Mark('o'), false);
+    const auto failing = []() -> Routine { throw std::runtime_error("no routine"); };
+    CoroutineHandler::Start(CoroutineHandler::RoutineMaker(failing), Mark('f'), false, true);
+    RunFrames(60);
+    EXPECT_EQ(std::ranges::count(trace, 't'), 1);
+    EXPECT_EQ(std::ranges::count(trace, 'o'), 1) << "not repeating";
+    EXPECT_EQ(std::ranges::count(trace, 'f'), 60) << "what a maker that fails gives is waited for a frame";
 }
 
 TEST_F(Runtime, ThereIsOneAgentOfAKindAndItOutlivesScenes) {

@@ -135,7 +135,7 @@ TEST_F(VersionCheck, ThereIsOneRequestADay) {
 }
 
 TEST_F(VersionCheck, AfterFourteenDaysCancellingQuits) {
-    StoreSettings::Edit().android_store_root = "";
+    Device::SetReachability(Engine::Reachability::NotReachable);
     Preferences::SetString(pending, "2.0");
     for (const bool late : {false, true}) {
         Utils::SetCurrentTimeToPref(firstSeen);
@@ -151,7 +151,19 @@ TEST_F(VersionCheck, AfterFourteenDaysCancellingQuits) {
         EXPECT_EQ(WarningPanel::IsShown(), late);
         EXPECT_EQ(Engine::Application::quitRequested(), late);
     }
-    EXPECT_THAT(server.requests(), IsEmpty()) << "without a store nothing is asked";
+    EXPECT_THAT(server.requests(), IsEmpty()) << "offline, nothing is asked";
+    Device::SetReachability(Engine::Reachability::LocalAreaNetwork);
+}
+
+TEST_F(VersionCheck, WithoutAStoresAddressTheCheckFailsAndForgetsTheUpdate) {
+    StoreSettings::Edit().android_store_root = "";
+    Preferences::SetString(pending, "2.0");
+    Utils::SetCurrentTimeToPref(firstSeen);
+    CheckVersionModule::CheckVersion();
+    RunUntil([&] { return !Preferences::HasKey(pending); }, 10);
+    EXPECT_FALSE(Preferences::HasKey(firstSeen));
+    EXPECT_FALSE(WarningPanel::IsShown());
+    EXPECT_THAT(log.warnings, Contains(StartsWith("Check version on market failed! Error:")));
 }
 
 TEST_F(VersionCheck, TheButtonShowsOnlyWhileThereIsAnUpdate) {

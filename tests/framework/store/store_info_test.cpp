@@ -57,10 +57,14 @@ TEST_F(StoreInfo, ALongDescriptionIsCutByCharacters) {
     }
 }
 
-TEST_F(StoreInfo, APageWithoutItsMarkersIsRefusedAndKept) {
+TEST_F(StoreInfo, APageWithoutItsMarkersIsRefusedAndKeptInTheWorkingFolder) {
+    const std::filesystem::path before = std::filesystem::current_path(), working = Files::dataFolder() / "working";
+    Files::CreateFolder(working);
+    std::filesystem::current_path(working);
     EXPECT_FALSE(ApplicationInfoLoader::ParseAndroidPage("<html><body>nothing here</body></html>"));
-    EXPECT_THAT(log.warnings, Contains(HasSubstr("Parse wrong Applciation page")));
-    EXPECT_TRUE(Files::Exists(Files::cacheFolder() / "LastPageAdContent.data"));
+    std::filesystem::current_path(before);
+    EXPECT_THAT(log.warnings, ElementsAre("Parse wrong Applciation page"));
+    EXPECT_EQ(Files::Read(working / "LastPageAdContent.data"), "<html><body>nothing here</body></html>");
 }
 
 TEST_F(StoreInfo, ALargePageIsReadInItsWindow) {

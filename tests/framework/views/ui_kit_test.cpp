@@ -68,12 +68,14 @@ nodes:
   children:
   - {name: Policy, position: [-200, 0], Image: {}, OpenPolicyURL: {}}
   - {name: Terms, Image: {}, OpenPolicyURL: {openTermsOfUse: true}}
-  - {name: Site, position: [200, 0], Image: {}, OpenURL: {URL: "https://a.example", overrideForIOS: "https://b.example"}})");
+  - {name: Site, position: [200, 0], Image: {}, OpenURL: {URL: "https://a.example", overrideForIOS: "https://b.example"}}
+  - {name: Maker, position: [0, -200], Image: {}, OpenURL: {}})");
     RunFrames();
     EXPECT_FALSE(NodeAt("Policy")->isActive());
     Tap(NodeAt("Terms"));
     Tap(NodeAt("Site"));
-    EXPECT_THAT(opened, ElementsAre("https://example.org/terms", "https://b.example"));
+    Tap(NodeAt("Maker"));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/terms", "https://b.example", "https://pimlo.example"));
 }
 
 TEST_F(UiKit, RotationGoesByFramesAndDestructionWaitsForItsCall) {

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/views/network_prompts.h"
+#include "framework/views/ordered_views_manager.h"
 #include "support/framework_test.h"
 #include "support/touching.h"
 
@@ -52,6 +53,21 @@ TEST_F(WarningPanels, TheOlderReturnsOnceTheNewerHasClosedEvenInAPause) {
     EXPECT_FALSE(second);
     Run(0.6f);
     EXPECT_THAT(Part("Message")->parent()->localScale(), IsNear(Vec2(0.6f)));
+}
+
+TEST_F(WarningPanels, AClosingPanelThatAnAdUncoversIsShownAndCurrentUntilItGoes) {
+    const auto panel = WarningPanel::Show("Closing", false);
+    panel->HideMessage();
+    EXPECT_FALSE(WarningPanel::Instance());
+    OrderedViewsManager::SetVisibility(false);
+    EXPECT_FALSE(panel->node().isActive());
+    Run(0.2f);
+    OrderedViewsManager::SetVisibility(true);
+    EXPECT_TRUE(panel->node().isActive());
+    EXPECT_EQ(WarningPanel::Instance(), panel);
+    Run(0.4f);
+    EXPECT_FALSE(panel) << "it still goes when its closing is over";
+    EXPECT_FALSE(WarningPanel::IsShown());
 }
 
 TEST_F(WarningPanels, ACountdownClosesItUnlessItMeansNever) {
