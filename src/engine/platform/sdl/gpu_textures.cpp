@@ -20,6 +20,55 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+/// The scales at which an atlas page may be kept on the GPU, from the smallest: it is kept at the smallest that puts at
+/// least one of its pixels on each of the screen's, and again larger if it is drawn larger.
+constexpr float scales[] = {0.5f, 2.f / 3, 1};
+
+float ScaleFor(float leastShrinkage) {
+    for (const float scale : scales)
+        if (scale * leastShrinkage >= 0.99f) return scale;
+    return 1;
+}
+
+/// Each pixel of the result is the average of the pixels that it covers, in part or whole. Alpha is multiplied in.
+/// Row by row, so that it takes next to no memory beside the two bitmaps.
+Bitmap Reduced(const Bitmap& from, Size size) {
+    // The part of each pixel of `length` that falls within [begin, end), for each in turn.
+    const auto overlaps = [](float begin, float end, int length, auto use) {
+        for (int at = int(begin); at < length && float(at) < end; ++at)
+            use(at, std::min(end, float(at + 1)) - std::max(begin, float(at)));
+    };
+    const float stepX = float(from.width()) / float(size.x), stepY = float(from.height()) / float(size.y);
+    std::vector<glm::vec4> line(size.x), sum(size.x);
+    int lineRow = -1;
+    const auto reduceRow = [&](int y) {
+        if (y == lineRow) return;
+        lineRow = y;
+        const std::span<const Pixel> row = from.row(y);
+        for (int x = 0; x < size.x; ++x) {
+            glm::vec4 total(0);
+            overlaps(float(x) * stepX, float(x + 1) * stepX, from.width(), [&](int at, float weight) {
+                total += glm::vec4(row[at].r, row[at].g, row[at].b, row[at].a) * weight;
+            });
+            line[x] = total / stepX;
+        }
+    };
+    Bitmap reduced(size);
+    for (int y = 0; y < size.y; ++y) {
+        std::ranges::fill(sum, glm::vec4(0));
+        overlaps(float(y) * stepY, float(y + 1) * stepY, from.height(), [&](int at, float weight) {
+            reduceRow(at);
+            for (int x = 0; x < size.x; ++x) sum[x] += line[x] * weight;
+        });
+        const std::span<Pixel> row = reduced.row(y);
+        for (int x = 0; x < size.x; ++x) {
+            const glm::vec4 pixel = glm::clamp(glm::round(sum[x] / stepY), 0.f, 255.f);
+            row[x] = {std::uint8_t(pixel.r), std::uint8_t(pixel.g), std::uint8_t(pixel.b), std::uint8_t(pixel.a)};
+        }
+    }
+    return reduced;
+}
+
 template <class Function>
 Function* FindGl(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -63,10 +112,14 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
     return texture;
 }
 
-SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
-    Copy& copy = UpToDate(texture);
+SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float leastShrinkage) {
+    Copy* known = Find(texture);
+    const float scale = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
+    // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now.
+    if (known && known->texture && scale > known->scale) known->revision = -1;
+    Copy& copy = UpToDate(texture, known ? std::max(known->scale, scale) : scale);
     // Without a GPU, merely having mipmaps switched on makes large scenery a third dearer to draw.
-    const bool needed = texture.hasReductions() && shrinkage > std::exp2(-sharpness);
+    const bool needed = texture.hasReductions() && shrinkage * copy.scale > std::exp2(-sharpness);
     if (copy.texture && needed != copy.usesReductions) {
         copy.usesReductions = needed;
         if (needed && !copy.hasReductions) {
@@ -80,15 +133,23 @@ SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
 
 void GpuTextures::UploadResident() {
     DropUnused();
+    // Those not drawn yet are sent when first drawn, at the scale they are drawn at.
     for (const Texture* texture : Texture::All())
-        if (texture->isResident()) UpToDate(*texture);
+        if (texture->isResident())
+            if (Copy* copy = Find(*texture)) UpToDate(*texture, copy->scale);
 }
 
-GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture) {
+GpuTextures::Copy* GpuTextures::Find(const Texture& texture) {
+    const auto found = copies.find(texture.handle());
+    return found == copies.end() ? nullptr : &found->second;
+}
+
+GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture, float scale) {
     Copy& copy = copies[texture.handle()];
     copy.source = &texture;
     if (copy.revision != texture.revision()) {
         copy.revision = texture.revision();
+        copy.scale = scale;
         Guarded([&] { Upload(texture, copy); });
     }
     return copy;
@@ -103,15 +164,17 @@ void GpuTextures::DropUnused() {
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     Bitmap bitmap = texture.CopyPixels();
-    if (bitmap.size() != copy.size) copy.texture.reset();
+    const Size size = glm::max(Size(glm::round(Vec2(bitmap.size()) * copy.scale)), Size(1));
+    if (size != copy.size) copy.texture.reset();
     if (bitmap.pixels().empty()) return;
     if (!copy.texture) {
-        copy.texture = CreateTexture(renderer, bitmap.size(), SDL_TEXTUREACCESS_STATIC);
-        copy.size = bitmap.size();
+        copy.texture = CreateTexture(renderer, size, SDL_TEXTUREACCESS_STATIC);
+        copy.size = size;
         copy.usesReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
     Premultiply(bitmap);
+    if (size != bitmap.size()) bitmap = Reduced(bitmap, size);
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel)));
     // The reductions are made when the texture is first drawn small, which many never are.
     copy.hasReductions = copy.usesReductions;

@@ -16,17 +16,20 @@ SDL_BlendMode Keeping(MaskSide side) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-/// The most texture pixels, lengthwise, that a batch lays on one pixel of the screen.
-float ShrinkageOf(const DrawList::Command& batch) {
+/// The most and the fewest texture pixels, lengthwise, that a batch lays on one pixel of the screen.
+std::pair<float, float> ShrinkageOf(const DrawList::Command& batch) {
     const Vec2 textureSize = batch.texture->size();
-    float most = 0;
+    float most = 0, least = 1e30f;
     for (std::size_t i = 0; i < batch.indices.size(); ++i) {
         const DrawList::Point& from = batch.points[batch.indices[i]];
         const DrawList::Point& to = batch.points[batch.indices[i % 3 == 2 ? i - 2 : i + 1]];
         const float onScreen = glm::distance(from.position, to.position);
-        if (onScreen > 0) most = std::max(most, glm::length((to.uv - from.uv) * textureSize) / onScreen);
+        const float inTexture = glm::length((to.uv - from.uv) * textureSize);
+        if (onScreen > 0) most = std::max(most, inTexture / onScreen);
+        // A side along which the texture does not change says nothing of its detail.
+        if (onScreen > 0 && inTexture > 0) least = std::min(least, inTexture / onScreen);
     }
-    return most;
+    return {most, least};
 }
 
 }
@@ -254,7 +257,11 @@ Bitmap Painter::Capture(const DrawList& list) {
 }
 
 void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex) {
-    SDL_Texture* texture = command.texture ? textures.Get(*command.texture, ShrinkageOf(command)) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (command.texture) {
+        const auto [most, least] = ShrinkageOf(command);
+        texture = textures.Get(*command.texture, most, least);
+    }
     const bool plain = command.texture.handle().isNull();
     if (!texture && !plain) return;
 
