@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 
 #include <SDL_opengl.h>
+#include <array>
+#include <utility>
 
 namespace Engine::Sdl {
 namespace {
@@ -30,39 +32,56 @@ float ScaleFor(float leastShrinkage) {
     return 1;
 }
 
+/// For each pixel of a line shrunk to `to` pixels, the first of the `from` pixels that it covers and how much of each
+/// of the next three falls within it. At half size or more, a pixel covers at most three.
+struct Taps {
+    int first;
+    std::array<float, 3> weights;
+};
+
+std::vector<Taps> TapsFor(int from, int to) {
+    const float step = float(from) / float(to);
+    std::vector<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float begin = float(i) * step, end = begin + step;
+        taps[i] = {int(begin), {}};
+        for (int at = int(begin), tap = 0; at < from && float(at) < end && tap < 3; ++at, ++tap)
+            taps[i].weights[tap] = (std::min(end, float(at + 1)) - std::max(begin, float(at))) / step;
+    }
+    return taps;
+}
+
 /// Each pixel of the result is the average of the pixels that it covers, in part or whole. Alpha is multiplied in.
 /// Row by row, so that it takes next to no memory beside the two bitmaps.
 Bitmap Reduced(const Bitmap& from, Size size) {
-    // The part of each pixel of `length` that falls within [begin, end), for each in turn.
-    const auto overlaps = [](float begin, float end, int length, auto use) {
-        for (int at = int(begin); at < length && float(at) < end; ++at)
-            use(at, std::min(end, float(at + 1)) - std::max(begin, float(at)));
+    const std::vector<Taps> across = TapsFor(from.width(), size.x), up = TapsFor(from.height(), size.y);
+    const auto at = [](std::span<const Pixel> row, int x) {
+        const Pixel pixel = row[std::min<std::size_t>(std::size_t(x), row.size() - 1)];
+        return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
     };
-    const float stepX = float(from.width()) / float(size.x), stepY = float(from.height()) / float(size.y);
-    std::vector<glm::vec4> line(size.x), sum(size.x);
-    int lineRow = -1;
-    const auto reduceRow = [&](int y) {
-        if (y == lineRow) return;
-        lineRow = y;
-        const std::span<const Pixel> row = from.row(y);
+    // The three source rows that the present result row reads, each already shrunk across.
+    std::array<std::vector<glm::vec4>, 3> lines;
+    std::array<int, 3> lineRows{-1, -1, -1};
+    const auto line = [&](int y) -> const std::vector<glm::vec4>& {
+        std::vector<glm::vec4>& made = lines[std::size_t(y) % 3];
+        if (std::exchange(lineRows[std::size_t(y) % 3], y) == y) return made;
+        made.resize(size.x);
+        const std::span<const Pixel> row = from.row(std::min(y, from.height() - 1));
         for (int x = 0; x < size.x; ++x) {
-            glm::vec4 total(0);
-            overlaps(float(x) * stepX, float(x + 1) * stepX, from.width(), [&](int at, float weight) {
-                total += glm::vec4(row[at].r, row[at].g, row[at].b, row[at].a) * weight;
-            });
-            line[x] = total / stepX;
+            const Taps& tap = across[x];
+            made[x] = at(row, tap.first) * tap.weights[0] + at(row, tap.first + 1) * tap.weights[1] +
+                      at(row, tap.first + 2) * tap.weights[2];
         }
+        return made;
     };
     Bitmap reduced(size);
     for (int y = 0; y < size.y; ++y) {
-        std::ranges::fill(sum, glm::vec4(0));
-        overlaps(float(y) * stepY, float(y + 1) * stepY, from.height(), [&](int at, float weight) {
-            reduceRow(at);
-            for (int x = 0; x < size.x; ++x) sum[x] += line[x] * weight;
-        });
+        const Taps& tap = up[y];
+        const auto &a = line(tap.first), &b = line(tap.first + 1), &c = line(tap.first + 2);
         const std::span<Pixel> row = reduced.row(y);
         for (int x = 0; x < size.x; ++x) {
-            const glm::vec4 pixel = glm::clamp(glm::round(sum[x] / stepY), 0.f, 255.f);
+            const glm::vec4 pixel = glm::clamp(
+                glm::round(a[x] * tap.weights[0] + b[x] * tap.weights[1] + c[x] * tap.weights[2]), 0.f, 255.f);
             row[x] = {std::uint8_t(pixel.r), std::uint8_t(pixel.g), std::uint8_t(pixel.b), std::uint8_t(pixel.a)};
         }
     }
