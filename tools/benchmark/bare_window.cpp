@@ -25,14 +25,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Redrawn at about 60 frames a second, as the game is, so that the CPU figures compare too.
+    // Redrawn 60 times a second, on the game's own beat, so that the CPU figures compare too: a fixed pause after
+    // each frame would let the bare window draw fewer frames than the game as soon as drawing takes any time.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 next = SDL_GetPerformanceCounter();
     for (bool open = true; open;) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (event.type == SDL_QUIT) open = false;
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
-        SDL_Delay(16);
+        next += frequency / 60;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next)
+            SDL_Delay(Uint32((next - now) * 1000 / frequency));
+        else
+            next = now; // Behind: start afresh rather than hurry.
     }
     SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);

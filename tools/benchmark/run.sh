@@ -7,7 +7,8 @@
 # software OpenGL and prints `first_frame_s=… peak_rss_mb=… cpu_pct=…`; without one, only the stats table is printed.
 # Each start is measured RUNS times (3), and the fastest is kept, as the one least disturbed by other work.
 # Each is given SETTLE seconds (5) after its first picture before the 5 s in which its CPU is counted, so that the
-# peak memory covers the first ten seconds or so.
+# peak memory covers the first ten seconds or so. The bare window draws 60 frames a second, as the game means to: their
+# CPU compares only while the game keeps up.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 measure=${1:-${MEASURE_WINDOW:-}}
@@ -29,7 +30,9 @@ row() {
         printf "| %s | %s | %s | %s | %s | %.0f |\n", name, $5, $7, $9, $11, $3 / 60 / (now - start) }'
 }
 
-# start NAME COMMAND...: the fastest of the runs of measure-window, as a table row.
+# start NAME COMMAND...: the fastest of the runs of measure-window, as a table row, with each figure also as a ratio to
+# the bare window's (the first measured).
+bare=""
 start() {
     local name=$1 run
     shift
@@ -42,9 +45,21 @@ start() {
     done | awk -F '[ =]' -v name="$name" '
         $2 == "failed" { failed = 1 }
         $1 == "first_frame_s" && (best == "" || $2 < best) { best = $2; rss = $4; cpu = $6 }
-        END { if (failed || best == "") printf "| %s | failed | | |\n", name
-              else printf "| %s | %.2f | %d | %d |\n", name, best, rss, cpu }'
+        END { if (failed || best == "") print name, "failed"
+              else printf "%s %.2f %d %d\n", name, best, rss, cpu }' >"$tmp/row"
+    local figures
+    read -r -a figures < <(rev "$tmp/row" | cut -d' ' -f1-3 | rev)
+    if [[ ${figures[0]} == failed ]]; then
+        echo "| $name | failed | | |"
+        return
+    fi
+    [[ -n $bare ]] || bare="${figures[*]}"
+    awk -v name="$name" -v now="${figures[*]}" -v bare="$bare" 'BEGIN {
+        split(now, n, " "); split(bare, b, " ")
+        printf "| %s | %.2f (%.2f) | %d (%.2f) | %d (%.1f) |\n", name, n[1], n[1] / b[1], n[2], n[2] / b[2], n[3], n[3] / b[3] }'
 }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
 echo "$(date -u '+%F %H:%M UTC'); $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -59,11 +74,11 @@ echo "Baked content: $(du -sm build/release/content | cut -f1) MB"
 [ -n "$measure" ] || exit 0
 
 echo
-echo "| Start, 1280x720, software OpenGL | First picture, s | Peak memory, MiB | CPU after, % of a core |"
+echo "| Start, 1280x720, software OpenGL; (the ratio to the bare window) | First picture, s | Peak memory, MiB | CPU after, % of a core |"
 echo "|---|---|---|---|"
 start "A bare SDL window with one picture" $bin/pimlo-bare-window build/release/content/common/ui.0.png
 start "The game, from a cold start" $bin/pimlo
-for scene in $scenes; do
+for scene in Levels $scenes; do
     start "$scene" $bin/pimlo --scene "$scene"
 done
 echo

@@ -99,6 +99,88 @@ TEST_F(Drawing, AShrunkenAtlasStaysSmooth) {
     for (int y = 10; y < 20; ++y) EXPECT_TRUE(Shows(50, y, Color::gray));
 }
 
+TEST_F(Drawing, AnAtlasDrawnSmallIsSharpOnceDrawnLarger) {
+    const Texture stripes({100, 100}, [] {
+        Bitmap bitmap({100, 100}, Color::black);
+        for (int y = 0; y < 100; y += 2) std::ranges::fill(bitmap.row(y), Pixel::From(Color::white));
+        return bitmap;
+    });
+    list.AddQuad(&stripes, identity, {{0, 0}, {50, 50}}, whole, Color::white);
+    Draw();
+    EXPECT_TRUE(Shows(25, 25, Color::gray, 0.05f));
+    list.Reset({100, 100});
+    list.AddQuad(&stripes, identity, {{0, 0}, {100, 100}}, whole, Color::white);
+    Draw();
+    for (int y = 40; y < 44; ++y) EXPECT_TRUE(Shows(50, y, y % 2 == 0 ? Color::white : Color::black)) << y;
+}
+
+// What stands still from frame to frame is drawn once into a picture of its own; whatever changes under, over or
+// within it, or the screen's size, must show at once.
+TEST_F(Drawing, WhatStandsStillIsRedrawnAfterAChangeOrAResize) {
+    Texture paint(Bitmap({2, 2}, Color::white));
+    struct Scene {
+        Color ground = Color::blue, hills = Color::green;
+        float mover = 10;
+        Size screen{100, 100};
+    } scene;
+    const auto build = [&] {
+        list.Reset(scene.screen);
+        list.Clear(Color::black);
+        // A still ground of several layers, a moving cloud, still hills over it, and a moving figure on top.
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, Vec2(scene.screen), scene.ground);
+        Fill({scene.mover, 80}, {scene.mover + 10, 90}, Color::white);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {Vec2(scene.screen).x, 40}, scene.hills.WithAlpha(0.5f));
+        list.AddQuad(&paint, identity, {{0, 50}, {20, 70}}, whole, Color::white);
+        Fill({scene.mover, 10}, {scene.mover + 10, 20}, Color::red);
+    };
+    const auto fresh = [&] {
+        Window other{{.size = {16, 16}, .offscreen = true}};
+        return other.Capture(list);
+    };
+    const auto matchesFresh = [&]() -> testing::AssertionResult {
+        const Bitmap expected = fresh();
+        if (expected.size() != picture.size()) return testing::AssertionFailure() << "the size differs";
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const Pixel a = expected.row(y)[x], b = picture.row(y)[x];
+                for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
+                    if (std::abs(one - other) > 2)
+                        return testing::AssertionFailure() << "it differs at " << x << ", " << y;
+            }
+        return testing::AssertionSuccess();
+    };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.mover += 1;
+            build();
+            Draw();
+        }
+    };
+
+    frames(4);
+    EXPECT_TRUE(matchesFresh());
+    scene.ground = Color::yellow;
+    frames(1);
+    EXPECT_TRUE(Shows(50, 60, Color::yellow));
+    frames(3);
+    scene.hills = Color::red;
+    frames(1);
+    EXPECT_TRUE(matchesFresh());
+    frames(3);
+    paint.EditPixels().SetPixel(0, 0, Color::red);
+    frames(1);
+    EXPECT_TRUE(Shows(2, 52, Color::red));
+    EXPECT_TRUE(matchesFresh());
+    frames(3);
+    list.Clear(Color::black);
+    scene.screen = {60, 120};
+    frames(1);
+    EXPECT_EQ(picture.size(), Size(60, 120));
+    EXPECT_TRUE(matchesFresh());
+    frames(3);
+    EXPECT_TRUE(matchesFresh());
+}
+
 TEST_F(Drawing, ATranslucentStrokeIsEvenWithRoundEndsAndCorners) {
     const Color half = Color::white.WithAlpha(0.5f);
     const StrokePoint points[] = {{{20, 20}, 20, half}, {{80, 20}, 20, half}, {{80, 80}, 20, half}};

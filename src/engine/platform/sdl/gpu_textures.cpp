@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 
 #include <SDL_opengl.h>
+#include <array>
+#include <utility>
 
 namespace Engine::Sdl {
 namespace {
@@ -18,6 +20,72 @@ void Premultiply(Bitmap& bitmap) {
         const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
+}
+
+/// The scales at which an atlas page may be kept on the GPU, from the smallest: it is kept at the smallest that puts at
+/// least one of its pixels on each of the screen's, and again larger if it is drawn larger.
+constexpr float scales[] = {0.5f, 2.f / 3, 1};
+
+float ScaleFor(float leastShrinkage) {
+    for (const float scale : scales)
+        if (scale * leastShrinkage >= 0.99f) return scale;
+    return 1;
+}
+
+/// For each pixel of a line shrunk to `to` pixels, the first of the `from` pixels that it covers and how much of each
+/// of the next three falls within it. At half size or more, a pixel covers at most three.
+struct Taps {
+    int first;
+    std::array<float, 3> weights;
+};
+
+std::vector<Taps> TapsFor(int from, int to) {
+    const float step = float(from) / float(to);
+    std::vector<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float begin = float(i) * step, end = begin + step;
+        taps[i] = {int(begin), {}};
+        for (int at = int(begin), tap = 0; at < from && float(at) < end && tap < 3; ++at, ++tap)
+            taps[i].weights[tap] = (std::min(end, float(at + 1)) - std::max(begin, float(at))) / step;
+    }
+    return taps;
+}
+
+/// Each pixel of the result is the average of the pixels that it covers, in part or whole. Alpha is multiplied in.
+/// Row by row, so that it takes next to no memory beside the two bitmaps.
+Bitmap Reduced(const Bitmap& from, Size size) {
+    const std::vector<Taps> across = TapsFor(from.width(), size.x), up = TapsFor(from.height(), size.y);
+    const auto at = [](std::span<const Pixel> row, int x) {
+        const Pixel pixel = row[std::min<std::size_t>(std::size_t(x), row.size() - 1)];
+        return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+    };
+    // The three source rows that the present result row reads, each already shrunk across.
+    std::array<std::vector<glm::vec4>, 3> lines;
+    std::array<int, 3> lineRows{-1, -1, -1};
+    const auto line = [&](int y) -> const std::vector<glm::vec4>& {
+        std::vector<glm::vec4>& made = lines[std::size_t(y) % 3];
+        if (std::exchange(lineRows[std::size_t(y) % 3], y) == y) return made;
+        made.resize(size.x);
+        const std::span<const Pixel> row = from.row(std::min(y, from.height() - 1));
+        for (int x = 0; x < size.x; ++x) {
+            const Taps& tap = across[x];
+            made[x] = at(row, tap.first) * tap.weights[0] + at(row, tap.first + 1) * tap.weights[1] +
+                      at(row, tap.first + 2) * tap.weights[2];
+        }
+        return made;
+    };
+    Bitmap reduced(size);
+    for (int y = 0; y < size.y; ++y) {
+        const Taps& tap = up[y];
+        const auto &a = line(tap.first), &b = line(tap.first + 1), &c = line(tap.first + 2);
+        const std::span<Pixel> row = reduced.row(y);
+        for (int x = 0; x < size.x; ++x) {
+            const glm::vec4 pixel = glm::clamp(
+                glm::round(a[x] * tap.weights[0] + b[x] * tap.weights[1] + c[x] * tap.weights[2]), 0.f, 255.f);
+            row[x] = {std::uint8_t(pixel.r), std::uint8_t(pixel.g), std::uint8_t(pixel.b), std::uint8_t(pixel.a)};
+        }
+    }
+    return reduced;
 }
 
 template <class Function>
@@ -63,10 +131,14 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
     return texture;
 }
 
-SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
-    Copy& copy = UpToDate(texture);
+SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float leastShrinkage) {
+    Copy* known = Find(texture);
+    const float scale = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
+    // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now.
+    if (known && known->texture && scale > known->scale) known->revision = -1;
+    Copy& copy = UpToDate(texture, known ? std::max(known->scale, scale) : scale);
     // Without a GPU, merely having mipmaps switched on makes large scenery a third dearer to draw.
-    const bool needed = texture.hasReductions() && shrinkage > std::exp2(-sharpness);
+    const bool needed = texture.hasReductions() && shrinkage * copy.scale > std::exp2(-sharpness);
     if (copy.texture && needed != copy.usesReductions) {
         copy.usesReductions = needed;
         if (needed && !copy.hasReductions) {
@@ -80,15 +152,23 @@ SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage) {
 
 void GpuTextures::UploadResident() {
     DropUnused();
+    // Those not drawn yet are sent when first drawn, at the scale they are drawn at.
     for (const Texture* texture : Texture::All())
-        if (texture->isResident()) UpToDate(*texture);
+        if (texture->isResident())
+            if (Copy* copy = Find(*texture)) UpToDate(*texture, copy->scale);
 }
 
-GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture) {
+GpuTextures::Copy* GpuTextures::Find(const Texture& texture) {
+    const auto found = copies.find(texture.handle());
+    return found == copies.end() ? nullptr : &found->second;
+}
+
+GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture, float scale) {
     Copy& copy = copies[texture.handle()];
     copy.source = &texture;
     if (copy.revision != texture.revision()) {
         copy.revision = texture.revision();
+        copy.scale = scale;
         Guarded([&] { Upload(texture, copy); });
     }
     return copy;
@@ -103,15 +183,17 @@ void GpuTextures::DropUnused() {
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     Bitmap bitmap = texture.CopyPixels();
-    if (bitmap.size() != copy.size) copy.texture.reset();
+    const Size size = glm::max(Size(glm::round(Vec2(bitmap.size()) * copy.scale)), Size(1));
+    if (size != copy.size) copy.texture.reset();
     if (bitmap.pixels().empty()) return;
     if (!copy.texture) {
-        copy.texture = CreateTexture(renderer, bitmap.size(), SDL_TEXTUREACCESS_STATIC);
-        copy.size = bitmap.size();
+        copy.texture = CreateTexture(renderer, size, SDL_TEXTUREACCESS_STATIC);
+        copy.size = size;
         copy.usesReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
     Premultiply(bitmap);
+    if (size != bitmap.size()) bitmap = Reduced(bitmap, size);
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel)));
     // The reductions are made when the texture is first drawn small, which many never are.
     copy.hasReductions = copy.usesReductions;

@@ -25,8 +25,9 @@ public:
     explicit GpuTextures(SDL_Renderer* renderer) : renderer(renderer) {}
 
     /// Uploads the texture if it is new or has changed. Null, and logged once, when that fails.
-    /// `shrinkage` is the most texture pixels, lengthwise, that will fall on one of the screen.
-    SDL_Texture* Get(const Texture& texture, float shrinkage);
+    /// `shrinkage` is the most texture pixels, lengthwise, that will fall on one of the screen, and `leastShrinkage`
+    /// the fewest.
+    SDL_Texture* Get(const Texture& texture, float shrinkage, float leastShrinkage);
     /// Brings the GPU's copies of the textures drawn lately up to date.
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
@@ -38,12 +39,15 @@ private:
         GpuTexture texture;
         Size size{0};
         int revision = -1;
+        /// Its size on the GPU for each pixel of the texture: atlas pages drawn small are kept small.
+        float scale = 1;
         bool usesReductions = false;
         /// Its mipmaps are made and up to date.
         bool hasReductions = false;
     };
 
-    Copy& UpToDate(const Texture& texture);
+    Copy* Find(const Texture& texture);
+    Copy& UpToDate(const Texture& texture, float scale);
     void Upload(const Texture& texture, Copy& copy);
 
     SDL_Renderer* renderer;

@@ -1,9 +1,14 @@
 #include "engine/platform/sdl/painter.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Engine::Sdl {
 namespace {
+
+/// Each still picture takes a screenful of memory.
+constexpr std::size_t maxStills = 3;
 
 SDL_BlendMode Keeping(MaskSide side) {
     const auto kept = side == MaskSide::Inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -11,35 +16,213 @@ SDL_BlendMode Keeping(MaskSide side) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-/// The most texture pixels, lengthwise, that a batch lays on one pixel of the screen.
-float ShrinkageOf(const DrawList::Command& batch) {
+/// The most and the fewest texture pixels, lengthwise, that a batch lays on one pixel of the screen.
+std::pair<float, float> ShrinkageOf(const DrawList::Command& batch) {
     const Vec2 textureSize = batch.texture->size();
-    float most = 0;
+    float most = 0, least = 1e30f;
     for (std::size_t i = 0; i < batch.indices.size(); ++i) {
         const DrawList::Point& from = batch.points[batch.indices[i]];
         const DrawList::Point& to = batch.points[batch.indices[i % 3 == 2 ? i - 2 : i + 1]];
         const float onScreen = glm::distance(from.position, to.position);
-        if (onScreen > 0) most = std::max(most, glm::length((to.uv - from.uv) * textureSize) / onScreen);
+        const float inTexture = glm::length((to.uv - from.uv) * textureSize);
+        if (onScreen > 0) most = std::max(most, inTexture / onScreen);
+        // A side along which the texture does not change says nothing of its detail.
+        if (onScreen > 0 && inTexture > 0) least = std::min(least, inTexture / onScreen);
     }
-    return most;
+    return {most, least};
 }
 
 }
 
 void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     textures.DropUnused();
-    if (std::exchange(screen, list.screen()) != list.screen()) layers.clear();
-
-    const Pixel background = Pixel::From(list.background());
+    if (std::exchange(screen, list.screen()) != list.screen()) {
+        layers.clear();
+        stills.clear();
+        lastTraces.clear();
+        lastTraceStarts.clear();
+    }
+    Slice(list);
+    KeepStill(list, target);
     SDL_SetRenderTarget(renderer, target);
+    if (stills.empty() || stills.front().begin != 0) Clear(list.background());
+    DrawPieces(list, 0, pieces.size(), true);
+    std::swap(traces, lastTraces);
+    std::swap(traceStarts, lastTraceStarts);
+    lastBackground = list.background();
+}
+
+void Painter::Slice(const DrawList& list) {
+    pieces.clear();
+    traces.clear();
+    traceStarts.clear();
+    const std::span<const DrawList::Command> commands = list.commands();
+    const auto trace = [&](const DrawList::Command& command, std::size_t index) {
+        Trace made{command.kind,
+                   command.side,
+                   command.texture.handle(),
+                   command.texture ? command.texture->revision() : 0,
+                   command.clip,
+                   command.bounds,
+                   {}};
+        if (command.kind == DrawList::Command::Kind::Triangles)
+            for (int corner = 0; corner < 3; ++corner)
+                made.corners[corner] = command.points[command.indices[index + corner]];
+        traces.push_back(made);
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        traceStarts.push_back(traces.size());
+        if (command.kind != DrawList::Command::Kind::BeginMask) {
+            for (std::size_t index = 0; index + 2 < command.indices.size(); index += 3) {
+                if (index > 0) traceStarts.push_back(traces.size());
+                trace(command, index);
+                Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+                for (int corner = 0; corner < 3; ++corner) {
+                    const Vec2 at = command.points[command.indices[index + corner]].position;
+                    bounds = bounds.Union({at, at});
+                }
+                pieces.push_back(
+                    {.command = i, .end = i + 1, .index = index, .bounds = bounds.Intersection(command.clip)});
+            }
+            if (command.indices.size() < 3) traceStarts.pop_back();
+            continue;
+        }
+        // A mask is one piece, from its start to its matching end.
+        std::size_t end = i, depth = 0;
+        do {
+            const DrawList::Command& step = commands[end];
+            if (step.kind == DrawList::Command::Kind::BeginMask) ++depth;
+            if (step.kind == DrawList::Command::Kind::EndMask) --depth;
+            if (step.kind == DrawList::Command::Kind::Triangles)
+                for (std::size_t index = 0; index + 2 < step.indices.size(); index += 3) trace(step, index);
+            else
+                trace(step, 0);
+        } while (depth > 0 && ++end < commands.size());
+        pieces.push_back({.command = i, .end = end + 1, .isMask = true, .bounds = command.bounds});
+        i = end;
+    }
+    traceStarts.push_back(traces.size());
+}
+
+void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
+    // Which pieces are as they were in the last frame.
+    const std::size_t count = pieces.size();
+    const std::size_t lastCount = lastTraceStarts.empty() ? 0 : lastTraceStarts.size() - 1;
+    std::vector<int> still(count, 0);
+    const bool sameBackground = list.background() == lastBackground;
+    for (std::size_t i = 0; i < std::min(count, lastCount); ++i) {
+        const std::size_t from = traceStarts[i], to = traceStarts[i + 1];
+        const std::size_t lastFrom = lastTraceStarts[i], lastTo = lastTraceStarts[i + 1];
+        const bool same = to - from == lastTo - lastFrom &&
+                          std::equal(traces.begin() + std::ptrdiff_t(from), traces.begin() + std::ptrdiff_t(to),
+                                     lastTraces.begin() + std::ptrdiff_t(lastFrom));
+        if (same) still[i] = i < stillFor.size() ? stillFor[i] + 1 : 1;
+    }
+    // The background counts as the bottom piece's.
+    if (!sameBackground && count > 0) still[0] = 0;
+    stillFor = std::move(still);
+
+    // A still picture whose run has changed is out of date.
+    std::erase_if(stills, [&](const Still& kept) {
+        for (std::size_t i = kept.begin; i < kept.end; ++i)
+            if (i >= count || stillFor[i] == 0) return true;
+        return false;
+    });
+
+    // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own.
+    const float screenArea = float(screen.x) * float(screen.y);
+    std::vector<Still> made;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count;) {
+        while (kept < stills.size() && stills[kept].end <= i) made.push_back(std::move(stills[kept++]));
+        if (kept < stills.size() && stills[kept].begin <= i) {
+            i = stills[kept].end;
+            continue;
+        }
+        const std::size_t limit = kept < stills.size() ? stills[kept].begin : count;
+        if (stillFor[i] < 2) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        float area = 0;
+        Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+        for (; end < limit && stillFor[end] >= 2; ++end) {
+            const Vec2 size = glm::max(pieces[end].bounds.size(), 0.f);
+            area += size.x * size.y;
+            bounds = bounds.Union(pieces[end].bounds);
+        }
+        // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one
+        // for each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
+        const Vec2 covered = i == 0 ? Vec2(screen) : glm::max(bounds.size(), 0.f);
+        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea &&
+            made.size() + (stills.size() - kept) < maxStills)
+            made.push_back({i, end, bounds, nullptr});
+        i = end;
+    }
+    while (kept < stills.size()) made.push_back(std::move(stills[kept++]));
+    stills = std::move(made);
+
+    for (Still& kept : stills) {
+        if (kept.picture) continue;
+        kept.picture = CreateTexture(renderer, screen, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
+        SDL_SetRenderTarget(renderer, kept.picture.get());
+        if (kept.begin == 0) {
+            // The bottom run, with the background, covers every pixel.
+            Clear(list.background());
+            SDL_SetTextureBlendMode(kept.picture.get(), SDL_BLENDMODE_NONE);
+        } else {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+        }
+        DrawPieces(list, kept.begin, kept.end, false);
+    }
+    SDL_SetRenderTarget(renderer, target);
+}
+
+void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill) {
+    const std::span<const DrawList::Command> commands = list.commands();
+    auto nextStill = useStill ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
+    for (std::size_t i = first; i < end;) {
+        if (nextStill != stills.end() && nextStill->begin == i) {
+            const SDL_Rect area =
+                nextStill->begin == 0 ? SDL_Rect{0, 0, screen.x, screen.y} : Covering(nextStill->bounds);
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderCopy(renderer, nextStill->picture.get(), &area, &area);
+            i = nextStill->end;
+            ++nextStill;
+            continue;
+        }
+        const Piece& piece = pieces[i];
+        if (piece.isMask) {
+            Draw(commands.subspan(piece.command, piece.end - piece.command));
+            ++i;
+            continue;
+        }
+        // The triangles that follow in the same command go together, up to the next still picture.
+        const std::size_t stop = nextStill != stills.end() ? std::min(end, nextStill->begin) : end;
+        std::size_t last = i;
+        while (last + 1 < stop && !pieces[last + 1].isMask && pieces[last + 1].command == piece.command) ++last;
+        DrawTriangles(commands[piece.command], piece.index, pieces[last].index + 3);
+        i = last + 1;
+    }
+}
+
+void Painter::Clear(Color color) {
+    const Pixel background = Pixel::From(color);
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer);
+}
 
+void Painter::Draw(std::span<const DrawList::Command> commands) {
     std::vector<SDL_Texture*> below; // What each open mask will be laid onto.
-    for (const DrawList::Command& command : list.commands()) {
+    for (const DrawList::Command& command : commands) {
         switch (command.kind) {
             using enum DrawList::Command::Kind;
-        case Triangles: DrawTriangles(command); break;
+        case Triangles: DrawTriangles(command, 0, command.indices.size()); break;
         case BeginMask:
             below.push_back(SDL_GetRenderTarget(renderer));
             if (layers.size() < below.size()) layers.emplace_back();
@@ -52,6 +235,12 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
             break;
         }
     }
+}
+
+bool Painter::Trace::operator==(const Trace& other) const {
+    return kind == other.kind && side == other.side && texture == other.texture && revision == other.revision &&
+           clip == other.clip && bounds == other.bounds &&
+           std::memcmp(corners.data(), other.corners.data(), sizeof corners) == 0;
 }
 
 Bitmap Painter::Capture(const DrawList& list) {
@@ -67,8 +256,12 @@ Bitmap Painter::Capture(const DrawList& list) {
     return picture;
 }
 
-void Painter::DrawTriangles(const DrawList::Command& command) {
-    SDL_Texture* texture = command.texture ? textures.Get(*command.texture, ShrinkageOf(command)) : nullptr;
+void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex) {
+    SDL_Texture* texture = nullptr;
+    if (command.texture) {
+        const auto [most, least] = ShrinkageOf(command);
+        texture = textures.Get(*command.texture, most, least);
+    }
     const bool plain = command.texture.handle().isNull();
     if (!texture && !plain) return;
 
@@ -79,8 +272,8 @@ void Painter::DrawTriangles(const DrawList::Command& command) {
     const SDL_Rect clip = Covering(command.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetRenderDrawBlendMode(renderer, Over());
-    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), command.indices.data(),
-                       int(command.indices.size()));
+    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), command.indices.data() + firstIndex,
+                       int(endIndex - firstIndex));
 }
 
 void Painter::BeginLayer(GpuTexture& layer, const Rect& bounds) {

@@ -3,6 +3,8 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/platform/sdl/gpu_textures.h"
 
+#include <array>
+
 namespace Engine::Sdl {
 
 /// Carries out draw lists with SDL's renderer.
@@ -22,7 +24,38 @@ private:
         GpuTexture content;
     };
 
-    void DrawTriangles(const DrawList::Command& command);
+    /// What is compared from frame to frame: a triangle, or a whole mask with all that it holds.
+    struct Piece {
+        std::size_t command = 0, end = 0; ///< The commands, for a mask.
+        std::size_t index = 0;            ///< The triangle's first index, for a triangle.
+        bool isMask = false;
+        Rect bounds;
+    };
+    /// A piece's contents, to compare with the next frame's. A mask has one for each of its triangles and steps.
+    struct Trace {
+        DrawList::Command::Kind kind;
+        MaskSide side;
+        Handle texture;
+        int revision;
+        Rect clip, bounds;
+        std::array<DrawList::Point, 3> corners;
+
+        bool operator==(const Trace& other) const;
+    };
+    /// The picture of a run of pieces that has stood still, drawn once for all the frames in which it stays so.
+    struct Still {
+        std::size_t begin = 0, end = 0;
+        Rect bounds;
+        GpuTexture picture;
+    };
+
+    void Slice(const DrawList& list);
+    void Draw(std::span<const DrawList::Command> commands);
+    void KeepStill(const DrawList& list, SDL_Texture* target);
+    /// Draws pieces from the first onwards, laying each still picture in place of its run, and stops at `end`.
+    void DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill);
+    void Clear(Color color);
+    void DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex);
     void BeginLayer(GpuTexture& layer, const Rect& bounds);
     void CloseMask(const MaskLayers& mask, const DrawList::Command& command, SDL_Texture* below);
     SDL_Rect Covering(const Rect& rect) const;
@@ -31,6 +64,14 @@ private:
     GpuTextures textures;
     Size screen{0};
     std::vector<MaskLayers> layers; ///< One for each depth of nesting.
+    std::vector<Piece> pieces;
+    /// Where each piece's traces begin; one more than there are pieces.
+    std::vector<std::size_t> traceStarts, lastTraceStarts;
+    std::vector<Trace> traces, lastTraces;
+    /// How many frames running each piece has been as it was.
+    std::vector<int> stillFor;
+    Color lastBackground;
+    std::vector<Still> stills; ///< In the order of their runs.
     std::vector<SDL_Vertex> vertices;
 };
 
