@@ -9,7 +9,7 @@ namespace Testing {
 using Loader = Zelk::SceneManagement::SceneLoaderBase;
 
 /// Begins in "Levels", one of a few empty scenes.
-class SceneLoaderTest : public FrameworkTest, public Engine::Object {
+class SceneLoaderTest : public FrameworkTest {
 protected:
     SceneLoaderTest() {
         for (const std::string name : {"MainMenu", "Levels", "Game", "OfferScene"})

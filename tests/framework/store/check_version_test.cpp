@@ -53,7 +53,8 @@ TEST_F(VersionCheck, ANewerStoreVersionAsksForAnUpdate) {
     EXPECT_EQ(Part("Title")->Get<Engine::Text>()->text, "Update is available!");
 
     std::vector<std::string> opened;
-    Device::OnUrlOpened.Add(Engine::unowned, [&](const std::string& url) { opened.push_back(url); });
+    const Engine::Object listener;
+    Device::OnUrlOpened.Add(&listener, [&](const std::string& url) { opened.push_back(url); });
     Tap(Part("Buttons/Accept"));
     EXPECT_THAT(opened, ElementsAre(StartsWith("market://details?id=com.bramlo.pimlo&referrer=")));
     EXPECT_TRUE(WarningPanel::IsShown()) << "accepting leaves the prompt";
@@ -167,7 +168,8 @@ nodes:
     CheckVersionModule::CompareVersion("3.0");
     EXPECT_TRUE(NodeAt("Update")->isActive());
     std::vector<std::string> opened;
-    Device::OnUrlOpened.Add(Engine::unowned, [&](const std::string& url) { opened.push_back(url); });
+    const Engine::Object listener;
+    Device::OnUrlOpened.Add(&listener, [&](const std::string& url) { opened.push_back(url); });
     Tap(NodeAt("Update"));
     EXPECT_THAT(opened, ElementsAre(StartsWith("market://details?id=com.bramlo.pimlo")));
 }
