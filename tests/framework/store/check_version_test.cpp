@@ -47,6 +47,7 @@ protected:
 TEST_F(VersionCheck, ANewerStoreVersionAsksForAnUpdate) {
     server.Serve("/store/apps/details", {.body = Testing::AppPage("1.10.0")});
     Check();
+    ASSERT_FALSE(server.requests().empty());
     EXPECT_EQ(server.requests()[0].target, "/store/apps/details?id=com.bramlo.pimlo&hl=en");
     EXPECT_EQ(Preferences::GetString(pending), "1.10.0") << "compared by number, not as text";
     ASSERT_TRUE(WarningPanel::IsShown());
