@@ -33,11 +33,13 @@ constexpr const char* outcomeVariable = "PIMLO_TEST_OUTCOME";
 // Flags that this process carries out itself, and so does not hand on to a test's process.
 constexpr std::string_view ownFlags[] = {
     "filter",    "list_tests", "repeat", "shuffle",          "random_seed",
-    "fail_fast", "output",     "brief",  "stream_result_to", "recreate_environments_when_repeating"};
+    "fail_fast", "output",     "brief",  "stream_result_to", "recreate_environments_when_repeating",
+    "flagfile"};
 
 bool IsOwnFlag(std::string_view argument) {
-    if (!argument.starts_with('-')) return false;
-    argument.remove_prefix(argument.find_first_not_of('-'));
+    const std::size_t start = argument.find_first_not_of('-');
+    if (start == 0 || start == std::string_view::npos) return false;
+    argument.remove_prefix(start);
     std::string name(argument.substr(0, argument.find('=')));
     std::ranges::replace(name, '-', '_');
     if (!name.starts_with("gtest_")) return false;
@@ -186,6 +188,7 @@ Outcome RunAlone(const Test& test, const std::vector<std::string>& arguments, co
     std::vector<std::string> argv{arguments.front()};
     for (const std::string& each : arguments | std::views::drop(1))
         if (!IsOwnFlag(each)) argv.push_back(each);
+    if (GTEST_FLAG_GET(also_run_disabled_tests)) argv.push_back("--gtest_also_run_disabled_tests");
     argv.push_back("--gtest_filter=" + test.name);
     std::vector<std::string> env{fmt::format("{}={}", outcomeVariable, outcomeFile)};
     for (char** each = environ; *each; ++each)
