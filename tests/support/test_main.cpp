@@ -357,9 +357,11 @@ int RunAsChild(const char* outcomeFile) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
-    if (const char* outcomeFile = std::getenv(outcomeVariable)) return RunAsChild(outcomeFile);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // A test's own process takes the same steps as ctest's run of it: even the sanitizers' leak check at the end can
+    // tell the two apart by what was allocated before the test.
     Selection selection = Select();
+    if (const char* outcomeFile = std::getenv(outcomeVariable)) return RunAsChild(outcomeFile);
     if (selection.tests <= 1) return RUN_ALL_TESTS();
     return RunEachAlone(std::move(selection), arguments);
 }
