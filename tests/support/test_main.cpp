@@ -1,6 +1,6 @@
 // The main of every test program. The game keeps state for the whole process (services, static events, preferences,
-// the scene), so when more than one test is selected each runs in a process of its own, as under ctest, and this one
-// prints GoogleTest's report over them all. One test, or a list, runs here as GoogleTest alone would run it.
+// the scene), so when more than one test is selected each runs in a process of its own, started as ctest starts it,
+// and this one prints GoogleTest's report over them all. One test, or a list, runs here as GoogleTest alone would.
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -26,9 +26,6 @@
 extern char** environ;
 
 namespace {
-
-/// Where a test's own process writes how its test ended; its presence tells that process what it is.
-constexpr const char* outcomeVariable = "PIMLO_TEST_OUTCOME";
 
 // Flags that this process carries out itself, and so does not hand on to a test's process.
 constexpr std::string_view ownFlags[] = {
@@ -53,7 +50,7 @@ bool IsOwnVariable(std::string_view variable) {
                                                  "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX",   "GTEST_SHARD_STATUS_FILE",
                                                  "XML_OUTPUT_FILE",    "TESTBRIDGE_TEST_ONLY"};
     const auto name = variable.substr(0, variable.find('='));
-    return name == outcomeVariable || std::ranges::find(names, name) != std::end(names);
+    return std::ranges::find(names, name) != std::end(names);
 }
 
 // GoogleTest's filter: patterns with ? and * parted by ':', then after a '-' those to leave out.
@@ -183,14 +180,22 @@ std::string Took(std::chrono::steady_clock::duration time, std::string_view afte
 
 enum class Outcome { passed, skipped, failed };
 
-/// Runs one test in a process of its own, with the arguments given to this one but its own flags.
-Outcome RunAlone(const Test& test, const std::vector<std::string>& arguments, const std::string& outcomeFile) {
-    std::vector<std::string> argv{arguments.front()};
+/// Whether the line is GoogleTest's own framing of a test's report, which this process tells in its place.
+bool IsFraming(std::string_view line) {
+    static constexpr std::string_view starts[] = {"[==========]", "[----------]",      "[ RUN      ]",
+                                                  "[       OK ]", "[  FAILED  ]",      "[  SKIPPED ]",
+                                                  "[  PASSED  ]", "Note: Google Test", "  YOU HAVE "};
+    if (line.empty() || line.ends_with(" FAILED TEST") || line.ends_with(" FAILED TESTS")) return true;
+    return std::ranges::any_of(starts, [&](std::string_view start) { return line.starts_with(start); });
+}
+
+/// Runs one test in a process of its own, started as ctest starts it: the same arguments, the output into a pipe.
+/// ctest's rules give the verdict: it passed if its process ended with 0, and was skipped if it said so.
+Outcome RunAlone(const Test& test, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{arguments.front(), "--gtest_filter=" + test.name, "--gtest_also_run_disabled_tests"};
     for (const std::string& each : arguments | std::views::drop(1))
         if (!IsOwnFlag(each)) argv.push_back(each);
-    if (GTEST_FLAG_GET(also_run_disabled_tests)) argv.push_back("--gtest_also_run_disabled_tests");
-    argv.push_back("--gtest_filter=" + test.name);
-    std::vector<std::string> env{fmt::format("{}={}", outcomeVariable, outcomeFile)};
+    std::vector<std::string> env;
     for (char** each = environ; *each; ++each)
         if (!IsOwnVariable(*each)) env.emplace_back(*each);
     const auto pointers = [](std::vector<std::string>& strings) {
@@ -199,36 +204,56 @@ Outcome RunAlone(const Test& test, const std::vector<std::string>& arguments, co
         result.push_back(nullptr);
         return result;
     };
-    std::ofstream{outcomeFile, std::ios::trunc};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) {
+        fmt::print("Could not make a pipe for the test: {}\n", std::strerror(errno));
+        return Outcome::failed;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
     std::fflush(stdout);
-    std::fflush(stderr);
-
     pid_t child = 0;
-    if (const int error =
-            posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers(argv).data(), pointers(env).data())) {
+    const int error =
+        posix_spawn(&child, "/proc/self/exe", &actions, nullptr, pointers(argv).data(), pointers(env).data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (error) {
+        close(output[0]);
         fmt::print("Could not start a process for the test: {}\n", std::strerror(error));
         return Outcome::failed;
     }
+
+    // Passes on what the test wrote, as it comes.
+    bool skipped = false, passed = false;
+    std::string pending;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(output[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        pending.append(buffer, std::size_t(count));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string_view line(pending.data(), end);
+            skipped |= line.starts_with("[  SKIPPED ]");
+            passed |= line.starts_with("[       OK ]");
+            if (!IsFraming(line)) fmt::print("{}\n", line);
+        }
+        std::fflush(stdout);
+    }
+    if (!pending.empty() && !IsFraming(pending)) fmt::print("{}\n", pending);
+    close(output[0]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    std::string told;
-    std::ifstream{outcomeFile} >> told;
-    std::fflush(stdout);
 
-    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return skipped ? Outcome::skipped : Outcome::passed;
     if (WIFSIGNALED(status))
         fmt::print("The test's process was killed by signal {} ({}).\n", WTERMSIG(status), strsignal(WTERMSIG(status)));
-    else if (told == "failed")
-        return Outcome::failed;
-    else if (told.empty())
-        fmt::print("The test's process ended with code {} before the test did.\n", WEXITSTATUS(status));
-    else if (told == "none")
-        fmt::print("The test's process found no test of that name.\n");
-    else if (!exited)
-        fmt::print("The test ended, but then its process ended with code {}.\n", WEXITSTATUS(status));
-    if (!exited || (told != "passed" && told != "skipped")) return Outcome::failed;
-    return told == "passed" ? Outcome::passed : Outcome::skipped;
+    else if (passed)
+        fmt::print("The test passed, but then its process ended with code {}.\n", WEXITSTATUS(status));
+    return Outcome::failed;
 }
 
 /// Runs each selected test in a process of its own, and reports as GoogleTest does.
@@ -240,13 +265,6 @@ int RunEachAlone(Selection selection, const std::vector<std::string>& arguments)
     if (seed <= 0 || seed > 99999)
         seed = int(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1) % 99999) + 1;
 
-    auto outcomeFile = (std::filesystem::temp_directory_path() / "pimlo-test-XXXXXX").string();
-    const int descriptor = mkstemp(outcomeFile.data());
-    if (descriptor < 0) {
-        fmt::print("Could not make a file in {}: {}\n", outcomeFile, std::strerror(errno));
-        return 1;
-    }
-    close(descriptor);
     if (!GTEST_FLAG_GET(output).empty() || std::getenv("XML_OUTPUT_FILE"))
         fmt::print("Note: no report file is written for tests run each in a process of its own.\n");
 
@@ -281,7 +299,7 @@ int RunEachAlone(Selection selection, const std::vector<std::string>& arguments)
                 }
                 if (!brief) Line(Colour::green, "[ RUN      ] ", test.name);
                 const auto testStart = Clock::now();
-                const Outcome outcome = RunAlone(test, arguments, outcomeFile);
+                const Outcome outcome = RunAlone(test, arguments);
                 const std::string took = Took(Clock::now() - testStart);
                 if (outcome == Outcome::passed) {
                     ++passed;
@@ -321,35 +339,7 @@ int RunEachAlone(Selection selection, const std::vector<std::string>& arguments)
                  "");
         std::fflush(stdout);
     }
-    std::filesystem::remove(outcomeFile);
     return allPassed ? 0 : 1;
-}
-
-/// In a test's own process: prints only what went wrong, since the process that started it tells the rest.
-class FailurePrinter final : public testing::EmptyTestEventListener {
-    void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (result.type() == testing::TestPartResult::kSuccess) return;
-        std::string place = "unknown file:";
-        if (result.file_name())
-            place = result.line_number() < 0 ? fmt::format("{}:", result.file_name())
-                                             : fmt::format("{}:{}:", result.file_name(), result.line_number());
-        fmt::print("{} {}\n{}\n", place, result.skipped() ? "Skipped" : "Failure", result.message());
-        std::fflush(stdout);
-    }
-};
-
-int RunAsChild(const char* outcomeFile) {
-    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-    delete listeners.Release(listeners.default_result_printer());
-    listeners.Append(new FailurePrinter);
-    const int code = RUN_ALL_TESTS();
-    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
-    const char* told = !unit.Passed()                 ? "failed"
-                       : unit.skipped_test_count()    ? "skipped"
-                       : unit.successful_test_count() ? "passed"
-                                                      : "none";
-    std::ofstream(outcomeFile, std::ios::trunc) << told;
-    return code;
 }
 
 }
@@ -358,10 +348,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // A test's own process takes the same steps as ctest's run of it: even the sanitizers' leak check at the end can
-    // tell the two apart by what was allocated before the test.
     Selection selection = Select();
-    if (const char* outcomeFile = std::getenv(outcomeVariable)) return RunAsChild(outcomeFile);
     if (selection.tests <= 1) return RUN_ALL_TESTS();
     return RunEachAlone(std::move(selection), arguments);
 }
