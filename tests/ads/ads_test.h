@@ -47,7 +47,7 @@ protected:
 
     /// A callback that writes the word in `heard`.
     Action Say(std::string word) {
-        return {Engine::unowned, [this, word] { heard.push_back(word); }};
+        return {this, [this, word] { heard.push_back(word); }};
     }
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 

@@ -18,7 +18,7 @@ namespace {
 class Forwarding : public Testing::FrameworkTest {
 protected:
     Forwarding() {
-        AnalyticsSink::OnLogged.Add(Engine::unowned, [this](const std::string& name, const Parameters& parameters) {
+        AnalyticsSink::OnLogged.Add(this, [this](const std::string& name, const Parameters& parameters) {
             sent.emplace_back(name, parameters);
         });
     }
@@ -169,7 +169,8 @@ TEST_F(Forwarding, RemoteSettingsAreWholeNumbersFromAFile) {
     EXPECT_EQ(RemoteSettings::GetInt("k", 10), 10);
     Files::Write(RemoteSettings::file(), R"({"k": 3, "t": "text"})");
     int updates = 0;
-    RemoteSettings::OnUpdated.Add(Engine::unowned, [&] { ++updates; });
+    const Engine::Object listener;
+    RemoteSettings::OnUpdated.Add(&listener, [&] { ++updates; });
     RemoteSettings::Refresh();
     EXPECT_EQ(RemoteSettings::GetInt("k", 10), 3);
     EXPECT_FALSE(RemoteSettings::HasKey("t"));

@@ -9,7 +9,7 @@
 namespace Testing {
 
 /// A test with the shipped sounds and three tones of known length: "a" of 1 s, "b" of 0.5 s and "long" of 4 s.
-class AudioTest : public FrameworkTest, public Engine::Object {
+class AudioTest : public FrameworkTest {
 protected:
     using enum StreamGroup;
 

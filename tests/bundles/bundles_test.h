@@ -22,7 +22,7 @@ protected:
         settings().global_bundle_storage_path = server.Url("/main/");
         settings().custom_global_assets_version = 7;
         Zelk::AnalyticsManager::OnLogEvent().Add(
-            {Engine::unowned, [this](const std::string& name, const Zelk::EventFields& fields) {
+            {this, [this](const std::string& name, const Zelk::EventFields& fields) {
                  if (name != "DownloadFromServer") return;
                  for (const auto& [key, value] : fields)
                      if (key == "asset_bundle") downloadEvents.push_back(std::get<std::string>(value));

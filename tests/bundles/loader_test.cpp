@@ -19,7 +19,7 @@ protected:
     /// Starts a loader of the address and records what it hands on.
     std::shared_ptr<LoadAssetBundle> Start(const std::string& path, int attempts = 3) {
         auto loader = std::make_shared<LoadAssetBundle>(server.Url(path));
-        loader->AllowRestartAfterError(attempts).OnComplete({Engine::unowned, [this](Package arrived) {
+        loader->AllowRestartAfterError(attempts).OnComplete({this, [this](Package arrived) {
                                                                  ++deliveries;
                                                                  delivered = arrived;
                                                              }});
@@ -209,7 +209,7 @@ TEST_F(LoaderTest, OnADesktopAMissingPackageEndsAtOnce) {
 TEST_F(LoaderTest, OfflineWithoutTheNetworkWaitSkipsTheLoad) {
     Device::SetReachability(Engine::Reachability::NotReachable);
     auto loader = std::make_shared<LoadAssetBundle>(server.Url("/main/russian.locale"));
-    loader->SetWaitNetworkReachable(false).OnComplete({Engine::unowned, [this](Package) { ++deliveries; }});
+    loader->SetWaitNetworkReachable(false).OnComplete({this, [this](Package) { ++deliveries; }});
     loader->LoadAsync();
     RunFrames(2);
     EXPECT_EQ(deliveries, 1);
@@ -222,7 +222,7 @@ TEST_F(LoaderTest, ADisposedLoaderDeliversNothingAndLeavesNoNotice) {
     Engine::World::Load("MainMenu");
     server.Serve("/main/russian.locale", {.body = package, .stallAfter = 10});
     auto loader = std::make_shared<LoadAssetBundle>(server.Url("/main/russian.locale"));
-    loader->OnComplete({Engine::unowned, [this](Package) { ++deliveries; }});
+    loader->OnComplete({this, [this](Package) { ++deliveries; }});
     loader->LoadForNextScene();
     Zelk::SceneManagement::SceneLoaderBase::SwitchToScene("Game");
     RunUntil([&] { return !server.requests().empty(); }, 10);
@@ -246,7 +246,7 @@ TEST_F(LoaderTest, OfflineDuringASceneChangeTheWaitIsShownUntilTheNetworkIsBack)
     server.Serve("/main/russian.locale", {.body = package});
     Device::SetReachability(Engine::Reachability::NotReachable);
     auto loader = std::make_shared<LoadAssetBundle>(server.Url("/main/russian.locale"));
-    loader->OnComplete({Engine::unowned, [this](Package arrived) { delivered = arrived; }});
+    loader->OnComplete({this, [this](Package arrived) { delivered = arrived; }});
     loader->LoadForNextScene();
     Zelk::SceneManagement::SceneLoaderBase::SwitchToScene("Game");
     RunUntil([] { return Zelk::WarningPanel::IsShown(); }, 10);
@@ -290,7 +290,7 @@ TEST_F(LoaderTest, ALocalPackageIsReadAtOnceOrInTheNextFrame) {
 
     // The same file through the loading routine: no request, no download events.
     auto routine = std::make_shared<LoadAssetBundle>("AndroidBundles/english.locale");
-    routine->OnComplete({Engine::unowned, [this](Package arrived) {
+    routine->OnComplete({this, [this](Package arrived) {
                              ++deliveries;
                              delivered = arrived;
                          }});

@@ -81,7 +81,8 @@ TEST_F(LocalizationBundlesTest, ASwitchMidDownloadDeliversOnlyTheNewLanguage) {
     server.Serve(PathOf(0, English), {.body = english});
     LocalizationBundles& storage = Start();
     std::vector<Language> targets;
-    storage.OnTargetChanged.Add({Engine::unowned, [&](Language lang) { targets.push_back(lang); }});
+    const Engine::Object listener;
+    storage.OnTargetChanged.Add({&listener, [&](Language lang) { targets.push_back(lang); }});
     RunUntil([&] { return !server.requests().empty(); }, 10);
     storage.InitLanguage(English);
     server.Release();

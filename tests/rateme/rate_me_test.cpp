@@ -23,7 +23,7 @@ protected:
         driver->answersRatingRequests = false;
         // A stand-in for a game: leaving it counts.
         AddContent("Hall.scene.yaml", "nodes:\n  - {name: Floor}\n");
-        Engine::Device::OnUrlOpened.Add(Engine::unowned, [this](const std::string& url) { opened.push_back(url); });
+        Engine::Device::OnUrlOpened.Add(this, [this](const std::string& url) { opened.push_back(url); });
     }
 
     /// Leaves for the scene as a button would, and waits for wherever the game goes instead.

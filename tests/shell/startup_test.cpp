@@ -37,7 +37,8 @@ TEST_F(StartupTest, APauseHoldsRealTimeTweensAndItsEndPlaysThemAll) {
 TEST_F(StartupTest, TheSettingsAreStoredAndMusicSharesTheSoundsSwitch) {
     Start("MainMenu");
     float told = 1;
-    GameSettings::OnMusicVolumeChanged().Add(Engine::unowned, [&](float volume) { told = volume; });
+    const Engine::Object listener;
+    GameSettings::OnMusicVolumeChanged().Add(&listener, [&](float volume) { told = volume; });
     GameSettings::SetMusicVol(0.5f);
     EXPECT_LT(told, 1);
     EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("zelkgroupvolumeMUSIC"), 0.5f);

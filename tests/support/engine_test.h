@@ -10,7 +10,9 @@
 namespace Testing {
 
 /// A test with the engine running over the baked content. It fails when an error is logged that it does not take.
-class EngineTest : public testing::Test {
+/// The test is an object, so that what it hands a static event as `this` ends with it; a callback that takes the
+/// test's locals has a local owner (an `Engine::Object`), which ends with them.
+class EngineTest : public testing::Test, public Engine::Object {
 protected:
     EngineTest();
     void TearDown() override;

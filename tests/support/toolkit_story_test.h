@@ -8,7 +8,7 @@
 namespace Testing {
 
 /// A toolkit test that hears the sounds, and keeps a story of what happened.
-class ToolkitStoryTest : public ToolkitTest, public Engine::Object {
+class ToolkitStoryTest : public ToolkitTest {
 protected:
     /// How far off a moment may be noticed.
     static constexpr float twoFrames = 2.01f / Time::ticksPerSecond;

@@ -51,9 +51,9 @@ nodes:
   - {name: Car, position: [-3, 0], BoxCollider: {size: 2, isTrigger: true}, RigidBody: {type: Kinematic}, Toy: {}}
   - {name: Doll, position: [3, 0], BoxCollider: {size: 2}, Toy: {}}
 )");
-        Gestures::OnTouchStart.Add([](const Gesture& gesture) { Tell("start", gesture); });
-        Gestures::OnTouchEnd.Add([](const Gesture& gesture) { Tell("end", gesture); });
-        Gestures::OnTouchHeld.Add(unowned, [this](const Gesture& gesture) { heldAt = gesture.WorldPoint(9); });
+        Gestures::OnTouchStart.Add(this, [](const Gesture& gesture) { Tell("start", gesture); });
+        Gestures::OnTouchEnd.Add(this, [](const Gesture& gesture) { Tell("end", gesture); });
+        Gestures::OnTouchHeld.Add(this, [this](const Gesture& gesture) { heldAt = gesture.WorldPoint(9); });
     }
 
     static void Tell(const std::string& what, const Gesture& gesture) {
@@ -67,7 +67,8 @@ nodes:
 
 TEST_F(TouchRoutes, APressKeepsItsNodeWhereverItGoes) {
     Gesture::Swipe swipe = Gesture::Swipe::None;
-    Gestures::OnSwipeEnd.Add(unowned, [&](const Gesture& gesture) { swipe = gesture.swipe(); });
+    const Object listener;
+    Gestures::OnSwipeEnd.Add(&listener, [&](const Gesture& gesture) { swipe = gesture.swipe(); });
     Press(NodeAt("Car"));
     Get<Collider>("Car")->SetEnabled(false);
     MoveTo(NodeAt("Doll"));

@@ -58,7 +58,8 @@ TEST(Device, AnAddressReachesTheOpenerAsOneArgumentAndNothingElseDoes) {
     setenv("PATH", folder.c_str(), 1);
     Testing::LogCapture log;
     std::vector<std::string> opened;
-    Device::OnUrlOpened.Add(unowned, [&](const std::string& url) { opened.push_back(url); });
+    const Object listener;
+    Device::OnUrlOpened.Add(&listener, [&](const std::string& url) { opened.push_back(url); });
 
     Device::OpenUrl("https://make.believe/");
     Device::UseHost();

@@ -165,10 +165,11 @@ TEST(Preferences, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
 TEST(Application, GoingToTheBackgroundGivesNoticeOnceAndThenSaves) {
     Testing::LogCapture log;
     std::vector<std::string> notices;
-    Application::OnPause.Add([] { throw std::runtime_error("a broken listener"); });
-    Application::OnPause.Add(unowned, [&](bool paused) { notices.push_back(paused ? "paused" : "resumed"); });
-    Application::OnPause.Add([] { Preferences::SetInt("written on pausing", 1); });
-    Application::OnFocus.Add(unowned, [&](bool focus) { notices.push_back(focus ? "focused" : "unfocused"); });
+    const Object listener;
+    Application::OnPause.Add(&listener, [] { throw std::runtime_error("a broken listener"); });
+    Application::OnPause.Add(&listener, [&](bool paused) { notices.push_back(paused ? "paused" : "resumed"); });
+    Application::OnPause.Add(&listener, [] { Preferences::SetInt("written on pausing", 1); });
+    Application::OnFocus.Add(&listener, [&](bool focus) { notices.push_back(focus ? "focused" : "unfocused"); });
 
     Application::SetBackground(true);
     Application::SetBackground(true);
@@ -178,7 +179,8 @@ TEST(Application, GoingToTheBackgroundGivesNoticeOnceAndThenSaves) {
 }
 
 TEST(Application, SigtermAsksForAQuitThatSaves) {
-    Application::OnQuit.Add([] { Preferences::SetInt("quits", Preferences::GetInt("quits") + 1); });
+    const Object listener;
+    Application::OnQuit.Add(&listener, [] { Preferences::SetInt("quits", Preferences::GetInt("quits") + 1); });
     Application::QuitOnSignals();
     EXPECT_FALSE(Application::quitRequested());
     std::raise(SIGTERM);

@@ -145,8 +145,8 @@ TEST_F(Lifecycle, AnAsynchronousLoadStandsAtNineTenthsBeforeAnythingIsCreated) {
 
 TEST_F(Lifecycle, AdditiveScenesComeAndGo) {
     LoadScene("nodes: [{name: a}]");
-    World::OnSceneUnloaded.Add([](const Scene& scene) { story.push_back(scene.name() + " unloaded"); });
-    World::OnActiveSceneChanged.Add([](Scene& scene) { story.push_back(scene.name() + " active"); });
+    World::OnSceneUnloaded.Add(this, [](const Scene& scene) { story.push_back(scene.name() + " unloaded"); });
+    World::OnActiveSceneChanged.Add(this, [](Scene& scene) { story.push_back(scene.name() + " active"); });
     World::SetActiveScene(*World::Load("Other", LoadMode::Additive));
     const Ref<Node> guest = Node::Create("guest");
     World::UnloadAsync("Other");

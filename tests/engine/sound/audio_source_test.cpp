@@ -78,7 +78,8 @@ TEST_F(AudioSourceTest, SeeksLoopsAndStartsOver) {
 
 TEST_F(AudioSourceTest, PlaysFromASceneWhileEnabledAndTellsOfEachStart) {
     std::vector<std::string> started;
-    AudioSource::OnStarted.Add(unowned, [&](const AudioSource& each) { started.push_back(each.clip()->name()); });
+    const Object listener;
+    AudioSource::OnStarted.Add(&listener, [&](const AudioSource& each) { started.push_back(each.clip()->name()); });
     AddContent("Chimes/ding.ogg", Testing::EncodeTones({{}}));
     LoadScene("nodes: [{name: Bell, AudioListener: {}, AudioSource: {clip: Chimes/ding, loop: true}}]");
     const Ref<AudioSource> bell = Get<AudioSource>("Bell");

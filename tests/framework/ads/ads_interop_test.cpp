@@ -14,7 +14,8 @@ using AdState = Testing::FrameworkTest;
 
 TEST_F(AdState, AFirstRunEnablesEverythingUntilTheAdsModuleNarrowsIt) {
     std::vector<AdTypeFlags> raised;
-    AdsInterop::OnEnabledAdsChanged.Add(Engine::unowned, [&](AdTypeFlags mask) { raised.push_back(mask); });
+    const Engine::Object listener;
+    AdsInterop::OnEnabledAdsChanged.Add(&listener, [&](AdTypeFlags mask) { raised.push_back(mask); });
     EXPECT_EQ(AdsInterop::enabledAds(), Everything);
     EXPECT_FALSE(Preferences::HasKey("typesadsavailable"));
 
@@ -38,8 +39,9 @@ TEST_F(AdState, TheStoredChoiceHolds) {
 
 TEST_F(AdState, TheFullScreenFlagIsRaisedAtEverySetAndMuteOnlyOnAChange) {
     std::string trace;
-    AdsInterop::OnFullscreenAdVisibilityChanged.Add(Engine::unowned, [&] { trace += 'f'; });
-    AdsInterop::OnMuteSoundsChanged.Add(Engine::unowned, [&] { trace += 'm'; });
+    const Engine::Object listener;
+    AdsInterop::OnFullscreenAdVisibilityChanged.Add(&listener, [&] { trace += 'f'; });
+    AdsInterop::OnMuteSoundsChanged.Add(&listener, [&] { trace += 'm'; });
     for (const bool value : {false, true, true}) {
         AdsInterop::SetFullscreenAdVisible(value);
         AdsInterop::SetMuteSounds(value);

@@ -10,7 +10,7 @@ using testing::AllOf, testing::Each, testing::ElementsAre, testing::EndsWith, te
 class Analytics : public Testing::FrameworkTest {
 protected:
     Analytics() {
-        AnalyticsManager::OnLogEvent().Add(Engine::unowned, [this](const std::string& name, const EventFields& fields) {
+        AnalyticsManager::OnLogEvent().Add(this, [this](const std::string& name, const EventFields& fields) {
             sent.push_back(name + ' ' + ConvertFieldsToString(fields));
         });
     }
@@ -24,7 +24,7 @@ TEST_F(Analytics, TheStartAndEveryScreenAreReported) {
     AnalyticsManager::game_mode = 3;
     Engine::World::Reload();
     Engine::World::SetActiveScene(*Engine::World::CreateScene("None"));
-    AnalyticsManager::OnScreenViewLog().Add([](std::string& name, const Engine::Scene&) { name = "Renamed"; });
+    AnalyticsManager::OnScreenViewLog().Add(this, [](std::string& name, const Engine::Scene&) { name = "Renamed"; });
     Engine::World::Load("Test");
 
     EXPECT_THAT(sent, ElementsAre("StartApplication ", "LogScreen message:Test", "LogScreen message:Test_3",

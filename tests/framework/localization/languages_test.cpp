@@ -58,7 +58,8 @@ TEST_F(LanguagesTest, ADamagedChoiceFallsBackToTheMainTexts) {
 TEST_F(LanguagesTest, ASwitchBringsTheTextsBeforeItIsAnnounced) {
     Init();
     std::vector<std::string> shown;
-    Languages::OnLangChange.Add(Engine::unowned, [&] { shown.push_back(LocalizationManager::GetString("play_btn")); });
+    const Engine::Object listener;
+    Languages::OnLangChange.Add(&listener, [&] { shown.push_back(LocalizationManager::GetString("play_btn")); });
 
     Languages::SetLanguage(English);
     Languages::SetLanguageByName("russian");

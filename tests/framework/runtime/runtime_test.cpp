@@ -18,7 +18,7 @@ using Engine::Preferences;
 using Engine::World;
 using testing::AllOf, testing::Each, testing::ElementsAre, testing::SizeIs, testing::StartsWith;
 
-class Runtime : public Testing::FrameworkTest, public Engine::Object {
+class Runtime : public Testing::FrameworkTest {
 public:
     /// A callback that writes its mark in the trace.
     Action Mark(char mark) {
@@ -133,7 +133,7 @@ TEST_F(Runtime, PreferencesAreSavedInTheNextFrameAndAfterTheQuitHandlers) {
     EXPECT_TRUE(Files::Exists(Preferences::file()));
 
     ApplicationEventAgent::OnPause.Add(this, [this](bool paused) { trace += paused ? 'p' : 'r'; });
-    ApplicationEventAgent::OnQuit.Add([] { Preferences::SetInt("stars", 2); });
+    ApplicationEventAgent::OnQuit.Add(this, [] { Preferences::SetInt("stars", 2); });
     Engine::Application::SetBackground(true);
     Engine::Application::SetBackground(false);
     Engine::Application::OnQuit();

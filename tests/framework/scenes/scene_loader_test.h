@@ -8,30 +8,6 @@ namespace Testing {
 
 using Loader = Zelk::SceneManagement::SceneLoaderBase;
 
-/// Begins in "Levels", one of a few empty scenes.
-class SceneLoaderTest : public FrameworkTest, public Engine::Object {
-protected:
-    SceneLoaderTest() {
-        for (const std::string name : {"MainMenu", "Levels", "Game", "OfferScene"})
-            AddContent(name + ".scene.yaml", "nodes: [{name: Ear, AudioListener: {}}]");
-        Engine::World::Load("Levels");
-    }
-
-    static std::string scene() { return Loader::GetCurrentSceneName(); }
-    static float cover() { return Get<Engine::CanvasGroup>("FadeScreen")->alpha; }
-
-    /// Runs until the loader is free, and answers the seconds that took.
-    static float Finish() {
-        return RunUntil([] { return !Loader::IsLoadingLevel(); }, 10);
-    }
-    /// The whole of a switch, with the fade back.
-    static void Go(const std::string& target) {
-        Loader::SwitchToScene(target);
-        Finish();
-        Run(0.6f);
-    }
-};
-
 /// An offer that does what the test gives it to do.
 struct ScriptedOffer final : Zelk::ISceneOffer {
     ScriptedOffer(int rank, std::function<Zelk::OfferReply()> show) : rank(rank), show(std::move(show)) {}
@@ -51,6 +27,35 @@ struct ScriptedOffer final : Zelk::ISceneOffer {
 
     int rank;
     std::function<Zelk::OfferReply()> show;
+};
+
+/// Begins in "Levels", one of a few empty scenes.
+class SceneLoaderTest : public FrameworkTest {
+protected:
+    SceneLoaderTest() {
+        for (const std::string name : {"MainMenu", "Levels", "Game", "OfferScene"})
+            AddContent(name + ".scene.yaml", "nodes: [{name: Ear, AudioListener: {}}]");
+        Engine::World::Load("Levels");
+    }
+    // The loader's offers outlive the test; a scripted one may write to its locals.
+    void TearDown() override {
+        Loader::RemoveOffers<ScriptedOffer>();
+        FrameworkTest::TearDown();
+    }
+
+    static std::string scene() { return Loader::GetCurrentSceneName(); }
+    static float cover() { return Get<Engine::CanvasGroup>("FadeScreen")->alpha; }
+
+    /// Runs until the loader is free, and answers the seconds that took.
+    static float Finish() {
+        return RunUntil([] { return !Loader::IsLoadingLevel(); }, 10);
+    }
+    /// The whole of a switch, with the fade back.
+    static void Go(const std::string& target) {
+        Loader::SwitchToScene(target);
+        Finish();
+        Run(0.6f);
+    }
 };
 
 /// Redirects to "OfferScene" on leaving "Levels".

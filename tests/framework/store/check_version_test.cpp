@@ -47,13 +47,15 @@ protected:
 TEST_F(VersionCheck, ANewerStoreVersionAsksForAnUpdate) {
     server.Serve("/store/apps/details", {.body = Testing::AppPage("1.10.0")});
     Check();
+    ASSERT_FALSE(server.requests().empty());
     EXPECT_EQ(server.requests()[0].target, "/store/apps/details?id=com.bramlo.pimlo&hl=en");
     EXPECT_EQ(Preferences::GetString(pending), "1.10.0") << "compared by number, not as text";
     ASSERT_TRUE(WarningPanel::IsShown());
     EXPECT_EQ(Part("Title")->Get<Engine::Text>()->text, "Update is available!");
 
     std::vector<std::string> opened;
-    Device::OnUrlOpened.Add(Engine::unowned, [&](const std::string& url) { opened.push_back(url); });
+    const Engine::Object listener;
+    Device::OnUrlOpened.Add(&listener, [&](const std::string& url) { opened.push_back(url); });
     Tap(Part("Buttons/Accept"));
     EXPECT_THAT(opened, ElementsAre(StartsWith("market://details?id=com.bramlo.pimlo&referrer=")));
     EXPECT_TRUE(WarningPanel::IsShown()) << "accepting leaves the prompt";
@@ -179,7 +181,8 @@ nodes:
     CheckVersionModule::CompareVersion("3.0");
     EXPECT_TRUE(NodeAt("Update")->isActive());
     std::vector<std::string> opened;
-    Device::OnUrlOpened.Add(Engine::unowned, [&](const std::string& url) { opened.push_back(url); });
+    const Engine::Object listener;
+    Device::OnUrlOpened.Add(&listener, [&](const std::string& url) { opened.push_back(url); });
     Tap(NodeAt("Update"));
     EXPECT_THAT(opened, ElementsAre(StartsWith("market://details?id=com.bramlo.pimlo")));
 }

@@ -151,7 +151,7 @@ TEST_F(StoreInfo, TheRecordIsRefreshedAtMostEveryTwoDays) {
 
     ApplicationInfo::UpdateCurrent([&](std::shared_ptr<ApplicationInfo>) { ++answers; });
     EXPECT_EQ(answers, 2) << "answered at once from memory";
-    EXPECT_THAT(server.requests(), SizeIs(1));
+    ASSERT_THAT(server.requests(), SizeIs(1));
     EXPECT_EQ(server.requests()[0].headers.at("User-Agent").substr(0, 11), "Mozilla/5.0");
 }
 

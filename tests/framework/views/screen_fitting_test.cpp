@@ -72,9 +72,10 @@ TEST_F(ScreenFitting, AnchorsFollowANotchThatChanges) {
 TEST_F(ScreenFitting, TurnsAreReportedOnlyWhereTheScreenMayTurn) {
     using enum Engine::Orientation;
     int refused = 0, heard = 0;
-    OrientationMonitor::OnOrientationChanged.Add({Engine::unowned, [&] { ++refused; }});
+    const Engine::Object listener;
+    OrientationMonitor::OnOrientationChanged.Add({&listener, [&] { ++refused; }});
     Screen::SetAllowedOrientations({LandscapeLeft, LandscapeRight, Portrait});
-    OrientationMonitor::OnOrientationChanged.Add({Engine::unowned, [&] { ++heard; }});
+    OrientationMonitor::OnOrientationChanged.Add({&listener, [&] { ++heard; }});
     for (const auto orientation : {LandscapeRight, LandscapeLeft, Portrait}) {
         Screen::SetOrientation(orientation);
         RunFrames(2);

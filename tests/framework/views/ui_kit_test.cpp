@@ -59,7 +59,8 @@ TEST_F(UiKit, LinksOpenThePlatformsAddressOrHideWithoutOne) {
     settings().android_policy_url = "https://example.org/android";
     Device::SetPlatform(Engine::Platform::IOS);
     std::vector<std::string> opened;
-    Device::OnUrlOpened.Add(Engine::unowned, [&](const std::string& url) { opened.push_back(url); });
+    const Engine::Object listener;
+    Device::OnUrlOpened.Add(&listener, [&](const std::string& url) { opened.push_back(url); });
     LoadScene(R"(
 using: [Zelk]
 nodes:

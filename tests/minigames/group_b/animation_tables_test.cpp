@@ -102,9 +102,10 @@ nodes:
   - {name: Gong, SkeletonAnimation: {skeleton: bell}, Animation2Controller: {skeleton: ., animations: [{name: ShowUp, loop: 1, animation: Swing}]}}
 )");
     std::vector<std::string> heard;
-    Animation2Controller::OnEventInvoke.Add(
-        Engine::unowned,
-        [&heard](Engine::TrackEntry& entry, const std::string& name) { heard.push_back(entry.name() + "/" + name); });
+    const Engine::Object listener;
+    Animation2Controller::OnEventInvoke.Add(&listener, [&heard](Engine::TrackEntry& entry, const std::string& name) {
+        heard.push_back(entry.name() + "/" + name);
+    });
     Run(0.6f);
     EXPECT_EQ(Get<Animation2Controller>("Bell")->skeleton->animationName(), "Ring");
     EXPECT_EQ(Get<Animation2Controller>("Gong")->skeleton->animationName(), "Swing");

@@ -134,7 +134,8 @@ TEST_F(StickerPuzzles, HoldingStillForSixSecondsPulsesTheShadowUntilTheFingerLif
 TEST_F(StickerPuzzles, TheLastStickerSendsTheListAwayAndTheStoryOpensThePanelNineSecondsLater) {
     StartPuzzle();
     int reports = 0;
-    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    const Engine::Object listener;
+    StoryController::OnCompleteStory.Add(&listener, [&reports] { ++reports; });
     for (const int sticker : {3, 0, 2}) Place(sticker);
     Drag(Button(1), Shadow(1), 0.6f);
     for (const int bell : {1, 2, 3, 4}) EXPECT_EQ(Count(fmt::format("star bell {}", bell)), 1);
@@ -202,8 +203,9 @@ TEST_P(EveryPuzzle, IsFinishedByDragsAndItsStoryReportsOnTimeAndMarksIt) {
     const std::string key = fmt::format("Story{}", ending.puzzle - 1);
     bool started = false;
     int reports = 0;
-    MiniGame1Controller::onPlayFinalAnimation.Add(Engine::unowned, [&started] { started = true; });
-    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    const Engine::Object listener;
+    MiniGame1Controller::onPlayFinalAnimation.Add(&listener, [&started] { started = true; });
+    StoryController::OnCompleteStory.Add(&listener, [&reports] { ++reports; });
 
     StartPuzzle(ending.puzzle - 1);
     EXPECT_EQ(Engine::Preferences::GetInt(key), 0);
@@ -249,7 +251,8 @@ TEST_F(StickerStories, TheVolleyballGoesFromZumlotToWennaPimloDorraAndBack) {
 
 TEST_F(StickerStories, TheTrainGoesRoundTwiceAndReportsEachTime) {
     int reports = 0;
-    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    const Engine::Object listener;
+    StoryController::OnCompleteStory.Add(&listener, [&reports] { ++reports; });
     StartPuzzle(6);
     PlaceAll();
     Wait(25);
@@ -269,7 +272,8 @@ TEST_F(StickerStories, EachFishLeapsOnceFromTheBarrel) {
 
 TEST_F(StickerStories, ATapOnAPlacedStickerReplaysTheEndOnlyWhenTheStoryPlaysItTogether) {
     int reports = 0;
-    StoryController::OnCompleteStory.Add(Engine::unowned, [&reports] { ++reports; });
+    const Engine::Object listener;
+    StoryController::OnCompleteStory.Add(&listener, [&reports] { ++reports; });
     StartPuzzle(3);
     const auto story = NodeAt("Puzzle 4/Picture/Story")->Get<StoryController>();
     story->isFinalIdleToGether = true;

@@ -9,7 +9,8 @@
 namespace Testing {
 
 /// A test of the whole program, run as the headless runner runs it. It fails on whatever would fail the runner.
-class GameTest : public testing::Test {
+/// Like `EngineTest`, it is the owner of what it hands a static event as `this`.
+class GameTest : public testing::Test, public Engine::Object {
 protected:
     void TearDown() override;
 

@@ -55,7 +55,8 @@ TEST_F(ToolkitCommon, KillingWithCompletionReachesTheEndAndRunsOnlyOnKill) {
 
 TEST_F(ToolkitCommon, TheLimitedSignalComesEveryTwoSeconds) {
     std::vector<float> times;
-    PlayerActivity::PlayerActive.Add(Engine::unowned, [&] { times.push_back(Time::now()); });
+    const Engine::Object listener;
+    PlayerActivity::PlayerActive.Add(&listener, [&] { times.push_back(Time::now()); });
     while (Time::now() < 5) {
         RunFrames();
         PlayerActivity::OnPlayerActiveLimit();
@@ -73,7 +74,8 @@ TEST_F(ToolkitCommon, TheGateOpensOnceAfterEveryTriggerHasReported) {
           - {name: C, Orbek.SpecificAreaSquare: {}, Preparer: {}}
           - {name: Area, Orbek.SpecificAreaSquare: {}})");
     int opened = 0, loaded = 0;
-    GameHandler::GameReady.Add(Engine::unowned, [&] { ++opened; });
+    const Engine::Object listener;
+    GameHandler::GameReady.Add(&listener, [&] { ++opened; });
     Get<PrefabsGroup>("Group")->PrefabsLoaded.Add(Engine::unowned, [&] { ++loaded; });
 
     for (const char* name : {"A", "A", "B"}) Get<Preparer>(name)->Report();

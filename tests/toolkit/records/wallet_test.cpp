@@ -11,7 +11,7 @@ using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 class Wallet : public Testing::ToolkitTest {
 protected:
     Wallet() {
-        CurrencySystemDatabase::OnChangeCurrency.Add(Engine::unowned, [this](const CurrencyShortInfo& info) {
+        CurrencySystemDatabase::OnChangeCurrency.Add(this, [this](const CurrencyShortInfo& info) {
             EXPECT_THAT(Files::Read(wallet->overridePath()), HasSubstr(fmt::format("\"count\":{}", info.count)));
             heard.push_back(info.count);
         });
