@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/gpu_textures.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine::Sdl {
 
@@ -50,6 +51,11 @@ private:
     };
 
     void Slice(const DrawList& list);
+    /// Leaves out every piece that an opaque upright rectangle drawn later hides entirely.
+    void LeaveOutCovered(const DrawList& list);
+    /// The whole pixels that the two triangles from `index` on cover with opaque colour, if they make an upright
+    /// rectangle of some size.
+    std::optional<Rect> OpaqueRectangle(const DrawList::Command& command, std::size_t index);
     void Draw(std::span<const DrawList::Command> commands);
     void KeepStill(const DrawList& list, SDL_Texture* target);
     /// Draws pieces from the first onwards, laying each still picture in place of its run, and stops at `end`.
@@ -72,6 +78,9 @@ private:
     std::vector<int> stillFor;
     Color lastBackground;
     std::vector<Still> stills; ///< In the order of their runs.
+    std::vector<Rect> covers;  ///< This frame's opaque rectangles, in whole pixels.
+    std::vector<bool> covered;
+    bool coversScreen = false; ///< Nothing of the background shows.
     std::vector<SDL_Vertex> vertices;
 };
 
