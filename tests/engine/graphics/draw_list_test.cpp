@@ -222,6 +222,8 @@ TEST_F(Drawing, WhatAnOpaqueRectangleHidesIsLeftOutWithTheSamePicture) {
         Rect rect{{10, 10}, {90, 90}};
         const Matrix* toWorld = &identity;
         Rect clip{{0, 0}, {100, 100}};
+        float seam = 0; ///< Drawn as two tiles side by side, split here,
+        float gap = 0;  ///< and this far apart.
         bool hides;
     };
     const Case cases[] = {
@@ -255,6 +257,13 @@ TEST_F(Drawing, WhatAnOpaqueRectangleHidesIsLeftOutWithTheSamePicture) {
          .color = Color::red,
          .rect = {{10.5f, 10}, {90, 90}},
          .hides = false},
+        {.name = "in two tiles", .texture = &solid, .color = Color::white, .seam = 50.3f, .hides = true},
+        {.name = "in two tiles a pixel apart",
+         .texture = &solid,
+         .color = Color::white,
+         .seam = 50.3f,
+         .gap = 1,
+         .hides = false},
     };
     for (const Case& test : cases) {
         CountedPage page({4, 4}, [](int x, int y) { return (x + y) % 2 ? Color::white : Color::blue; });
@@ -263,8 +272,14 @@ TEST_F(Drawing, WhatAnOpaqueRectangleHidesIsLeftOutWithTheSamePicture) {
             list.Clear(Color::cyan);
             list.AddQuad(&page.texture, identity, {{10, 10}, {90, 90}}, whole, Color::white);
             list.PushClip(identity, test.clip);
-            list.AddQuad(test.texture, *test.toWorld, test.rect, whole, test.color.WithAlpha(test.color.a * alpha),
-                         test.blend);
+            const Color color = test.color.WithAlpha(test.color.a * alpha);
+            if (test.seam > 0) {
+                list.AddQuad(test.texture, identity, {test.rect.min, {test.seam, test.rect.max.y}}, whole, color);
+                list.AddQuad(test.texture, identity, {{test.seam + test.gap, test.rect.min.y}, test.rect.max}, whole,
+                             color);
+            } else {
+                list.AddQuad(test.texture, *test.toWorld, test.rect, whole, color, test.blend);
+            }
             list.PopClip();
         };
         build(1);

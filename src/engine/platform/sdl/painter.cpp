@@ -122,7 +122,7 @@ void Painter::LeaveOutCovered(const DrawList& list) {
     covered.assign(pieces.size(), false);
     bool any = false;
     const auto hidden = [&](const Rect& bounds) {
-        return std::ranges::any_of(covers, [&](const Rect& cover) { return Within(bounds, cover); });
+        return std::ranges::any_of(covers, [&](const Cover& cover) { return Within(bounds, cover.whole); });
     };
     // From the top down, so that each piece is compared with all that lie over it.
     for (std::size_t i = pieces.size(); i-- > 0;) {
@@ -138,13 +138,7 @@ void Painter::LeaveOutCovered(const DrawList& list) {
         if (!cover) continue;
         if (hidden(below.bounds)) covered[i - 1] = any = true;
         --i;
-        const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
-        if (covers.size() < maxCovers) {
-            covers.push_back(*cover);
-        } else {
-            Rect& smallest = *std::ranges::min_element(covers, std::less(), area);
-            if (area(smallest) < area(*cover)) smallest = *cover;
-        }
+        AddCover(*cover);
     }
     coversScreen = hidden(Rect::At(Vec2(0), Vec2(screen)));
     if (!any) return;
@@ -164,6 +158,32 @@ void Painter::LeaveOutCovered(const DrawList& list) {
     traces.resize(traced);
     traceStarts.resize(kept);
     traceStarts.push_back(traced);
+}
+
+void Painter::AddCover(Rect shown) {
+    // Tiles side by side make one rectangle: a pixel on the line between them is drawn by one or the other.
+    const auto joins = [&](const Cover& cover) {
+        const Rect& other = cover.shown;
+        const bool across = other.min.y == shown.min.y && other.max.y == shown.max.y && other.min.x <= shown.max.x &&
+                            shown.min.x <= other.max.x;
+        const bool up = other.min.x == shown.min.x && other.max.x == shown.max.x && other.min.y <= shown.max.y &&
+                        shown.min.y <= other.max.y;
+        return across || up || Within(other, shown) || Within(shown, other);
+    };
+    for (auto joined = std::ranges::find_if(covers, joins); joined != covers.end();
+         joined = std::ranges::find_if(covers, joins)) {
+        shown = shown.Union(joined->shown);
+        covers.erase(joined);
+    }
+    // Only a pixel that lies inside it whole is sure to be drawn.
+    const Cover made{shown, {glm::ceil(shown.min), glm::floor(shown.max)}};
+    const auto area = [](const Cover& cover) { return cover.shown.width() * cover.shown.height(); };
+    if (covers.size() < maxCovers) {
+        covers.push_back(made);
+        return;
+    }
+    Cover& smallest = *std::ranges::min_element(covers, std::less(), area);
+    if (area(smallest) < area(made)) smallest = made;
 }
 
 std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, std::size_t index) {
@@ -192,15 +212,13 @@ std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, s
         missing[triangle] = unsigned(std::countr_zero(~seen & 15u));
     }
     if ((missing[0] ^ missing[1]) != 3) return {};
-    // Only a pixel that lies inside it whole is sure to be drawn.
     const Rect shown = box.Intersection(command.clip);
-    const Rect whole{glm::ceil(shown.min), glm::floor(shown.max)};
-    if (whole.isEmpty() || whole.width() * whole.height() < leastCover * float(screen.x) * float(screen.y)) return {};
-    if (command.texture.handle().isNull()) return whole;
+    if (shown.isEmpty() || shown.width() * shown.height() < leastCover * float(screen.x) * float(screen.y)) return {};
+    if (command.texture.handle().isNull()) return shown;
     if (!command.texture) return {};
     const auto [most, least] = ShrinkageOf(command);
     if (!textures.Get(*command.texture, most, least) || !textures.IsOpaque(*command.texture, uv)) return {};
-    return whole;
+    return shown;
 }
 
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
