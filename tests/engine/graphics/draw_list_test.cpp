@@ -2,6 +2,7 @@
 #include "engine/graphics/stroke.h"
 #include "engine/platform/window.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -9,6 +10,32 @@ namespace {
 
 const Matrix identity(1);
 const Rect whole{{0, 0}, {1, 1}};
+
+testing::AssertionResult SamePicture(const Bitmap& seen, const Bitmap& expected) {
+    if (seen.size() != expected.size()) return testing::AssertionFailure() << "the size differs";
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const Pixel a = seen.row(y)[x], b = expected.row(y)[x];
+            for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
+                if (std::abs(one - other) > 2) return testing::AssertionFailure() << "it differs at " << x << ", " << y;
+        }
+    return testing::AssertionSuccess();
+}
+
+/// An atlas page that counts how often it is decoded, which it is only when something drawn from it is.
+struct CountedPage {
+    CountedPage(Size size, std::function<Color(int x, int y)> paint)
+        : texture(size, [this, size, paint = std::move(paint)] {
+              ++decoded;
+              Bitmap bitmap(size);
+              for (int y = 0; y < size.y; ++y)
+                  for (int x = 0; x < size.x; ++x) bitmap.SetPixel(x, y, paint(x, y));
+              return bitmap;
+          }) {}
+
+    int decoded = 0;
+    Texture texture;
+};
 
 class Drawing : public testing::Test {
 protected:
@@ -179,6 +206,140 @@ TEST_F(Drawing, WhatStandsStillIsRedrawnAfterAChangeOrAResize) {
     EXPECT_TRUE(matchesFresh());
     frames(3);
     EXPECT_TRUE(matchesFresh());
+}
+
+// What an opaque upright rectangle hides entirely is not drawn at all, and the picture is the one that drawing
+// everything gives: that with the rectangle a shade short of opaque, which hides nothing.
+TEST_F(Drawing, WhatAnOpaqueRectangleHidesIsLeftOutWithTheSamePicture) {
+    const Texture solid(Bitmap({8, 8}, Color::green));
+    const Matrix turned = glm::translate(
+        glm::rotate(glm::translate(Matrix(1), Vec3(50, 50, 0)), glm::radians(45.f), Vec3(0, 0, 1)), Vec3(-50, -50, 0));
+    struct Case {
+        const char* name;
+        const Texture* texture;
+        Color color;
+        Blend blend = Blend::Normal;
+        Rect rect{{10, 10}, {90, 90}};
+        const Matrix* toWorld = &identity;
+        Rect clip{{0, 0}, {100, 100}};
+        float seam = 0; ///< Drawn as two tiles side by side, split here,
+        float gap = 0;  ///< and this far apart.
+        bool hides;
+    };
+    const Case cases[] = {
+        {.name = "plain", .texture = nullptr, .color = Color::red, .hides = true},
+        {.name = "from an opaque texture", .texture = &solid, .color = Color::white, .hides = true},
+        {.name = "tinted, a little larger",
+         .texture = &solid,
+         .color = Color::yellow,
+         .rect = {{9.5f, 9.5f}, {95, 95}},
+         .hides = true},
+        {.name = "half transparent", .texture = nullptr, .color = Color::red.WithAlpha(0.5f), .hides = false},
+        {.name = "added", .texture = nullptr, .color = Color::red, .blend = Blend::Additive, .hides = false},
+        {.name = "turned",
+         .texture = nullptr,
+         .color = Color::red,
+         .rect = {{-10, -10}, {110, 110}},
+         .toWorld = &turned,
+         .hides = false},
+        {.name = "short of the sprite",
+         .texture = nullptr,
+         .color = Color::red,
+         .rect = {{10, 10}, {89, 90}},
+         .hides = false},
+        {.name = "clipped short of it",
+         .texture = nullptr,
+         .color = Color::red,
+         .clip = {{0, 0}, {100, 80}},
+         .hides = false},
+        {.name = "off by half a pixel",
+         .texture = nullptr,
+         .color = Color::red,
+         .rect = {{10.5f, 10}, {90, 90}},
+         .hides = false},
+        {.name = "in two tiles", .texture = &solid, .color = Color::white, .seam = 50.3f, .hides = true},
+        {.name = "in two tiles a pixel apart",
+         .texture = &solid,
+         .color = Color::white,
+         .seam = 50.3f,
+         .gap = 1,
+         .hides = false},
+    };
+    for (const Case& test : cases) {
+        CountedPage page({4, 4}, [](int x, int y) { return (x + y) % 2 ? Color::white : Color::blue; });
+        const auto build = [&](float alpha) {
+            list.Reset({100, 100});
+            list.Clear(Color::cyan);
+            list.AddQuad(&page.texture, identity, {{10, 10}, {90, 90}}, whole, Color::white);
+            list.PushClip(identity, test.clip);
+            const Color color = test.color.WithAlpha(test.color.a * alpha);
+            if (test.seam > 0) {
+                list.AddQuad(test.texture, identity, {test.rect.min, {test.seam, test.rect.max.y}}, whole, color);
+                list.AddQuad(test.texture, identity, {{test.seam + test.gap, test.rect.min.y}, test.rect.max}, whole,
+                             color);
+            } else {
+                list.AddQuad(test.texture, *test.toWorld, test.rect, whole, color, test.blend);
+            }
+            list.PopClip();
+        };
+        build(1);
+        for (int frame = 0; frame < 3; ++frame) Draw();
+        EXPECT_EQ(page.decoded == 0, test.hides) << test.name;
+        const Bitmap seen = picture;
+        build(0.995f);
+        Window other{{.size = {16, 16}, .offscreen = true}};
+        EXPECT_TRUE(SamePicture(seen, other.Capture(list))) << test.name;
+    }
+}
+
+// A rectangle from an atlas hides what is under it only where filtering reads nothing but opaque pixels: at the edge
+// of its ink the pixel beyond is read too, and a page kept smaller, or drawn from its reductions, reads further.
+TEST_F(Drawing, AnAtlasRectangleHidesOnlyWhereAllThatItsFilteringReadsIsOpaque) {
+    struct Case {
+        int page;           ///< Its side; the middle three quarters are opaque, the rest faint.
+        int inset;          ///< Page pixels inside the edge of the opaque part.
+        float shrinkage;    ///< Page pixels for each of the screen.
+        bool speck = false; ///< One pixel in the middle is a shade short of opaque.
+        bool hides;
+    };
+    const Case cases[] = {
+        // Kept whole.
+        {.page = 128, .inset = 0, .shrinkage = 1, .hides = false},
+        {.page = 128, .inset = 1, .shrinkage = 1, .hides = true},
+        {.page = 128, .inset = 1, .shrinkage = 1, .speck = true, .hides = false},
+        // Kept at half size.
+        {.page = 256, .inset = 1, .shrinkage = 2, .hides = false},
+        {.page = 256, .inset = 4, .shrinkage = 2, .hides = true},
+        // Drawn from its reductions.
+        {.page = 256, .inset = 4, .shrinkage = 4, .hides = false},
+        {.page = 256, .inset = 24, .shrinkage = 4, .hides = true},
+    };
+    for (const Case& test : cases) {
+        const int edge = test.page / 8, middle = test.page / 2;
+        CountedPage cover({test.page, test.page}, [&](int x, int y) {
+            if (test.speck && x == middle && y == middle) return Color::green.WithAlpha(254.f / 255);
+            const bool inside = x >= edge && x < test.page - edge && y >= edge && y < test.page - edge;
+            return Color::green.WithAlpha(inside ? 1 : 0.3f);
+        });
+        CountedPage under({4, 4}, [](int x, int y) { return (x + y) % 2 ? Color::white : Color::blue; });
+        const float from = float(edge + test.inset) / float(test.page), to = 1 - from;
+        const float side = std::round((to - from) * float(test.page) / test.shrinkage);
+        const Rect rect = Rect::At(Vec2(std::round(50 - side / 2)), Vec2(side));
+        const auto build = [&](float alpha) {
+            list.Reset({100, 100});
+            list.Clear(Color::black);
+            list.AddQuad(&under.texture, identity, rect, whole, Color::white);
+            list.AddQuad(&cover.texture, identity, rect, {{from, from}, {to, to}}, Color::white.WithAlpha(alpha));
+        };
+        const std::string name = fmt::format("{} inside a page of {} at {}", test.inset, test.page, test.shrinkage);
+        build(1);
+        for (int frame = 0; frame < 3; ++frame) Draw();
+        EXPECT_EQ(under.decoded == 0, test.hides) << name;
+        const Bitmap seen = picture;
+        build(0.995f);
+        Window other{{.size = {16, 16}, .offscreen = true}};
+        EXPECT_TRUE(SamePicture(seen, other.Capture(list))) << name;
+    }
 }
 
 TEST_F(Drawing, ATranslucentStrokeIsEvenWithRoundEndsAndCorners) {

@@ -13,6 +13,9 @@ namespace {
 constexpr int reductions = 2;
 /// Down to about two thirds of its size a sprite is sharper, and quicker, drawn from the full-size pixels alone.
 constexpr float sharpness = -0.65f;
+/// How far, in pixels of a copy, filtering among its reductions may read beyond a sample: a pixel and a half of the
+/// smallest reduction, and the span by which that pixel's edges may stand off the copy's own.
+constexpr float mipmapReach = (1.5f + 1) * (1 << reductions);
 
 void Premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.pixels()) {
@@ -163,6 +166,24 @@ GpuTextures::Copy* GpuTextures::Find(const Texture& texture) {
     return found == copies.end() ? nullptr : &found->second;
 }
 
+const GpuTextures::Copy* GpuTextures::Find(const Texture& texture) const {
+    const auto found = copies.find(texture.handle());
+    return found == copies.end() ? nullptr : &found->second;
+}
+
+bool GpuTextures::IsOpaque(const Texture& texture, const Rect& uv) const {
+    const Copy* copy = Find(texture);
+    if (!copy || !copy->texture || copy->revision != texture.revision()) return false;
+    // The copy's pixels that filtering reads: linear filtering takes each sample's nearest two along each side, and
+    // among the reductions a pixel of the smallest spans several.
+    const Vec2 size(copy->size), low = uv.min * size, high = uv.max * size;
+    const Vec2 first = copy->usesReductions ? low - mipmapReach : glm::floor(low - 0.5f - 1e-3f);
+    const Vec2 end = copy->usesReductions ? high + mipmapReach : glm::floor(high + 0.5f + 1e-3f) + 1.f;
+    // Each pixel of a copy kept smaller averages the full-size pixels under it.
+    const Vec2 step = Vec2(copy->opacity.size()) / size;
+    return copy->opacity.IsOpaque({first * step, end * step});
+}
+
 GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture, float scale) {
     Copy& copy = copies[texture.handle()];
     copy.source = &texture;
@@ -182,6 +203,7 @@ void GpuTextures::DropUnused() {
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
+    copy.opacity = {};
     Bitmap bitmap = texture.CopyPixels();
     const Size size = glm::max(Size(glm::round(Vec2(bitmap.size()) * copy.scale)), Size(1));
     if (size != copy.size) copy.texture.reset();
@@ -192,9 +214,12 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
         copy.usesReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
+    OpacityGrid opacity(bitmap);
     Premultiply(bitmap);
     if (size != bitmap.size()) bitmap = Reduced(bitmap, size);
-    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel)));
+    if (SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel))) ==
+        0)
+        copy.opacity = std::move(opacity);
     // The reductions are made when the texture is first drawn small, which many never are.
     copy.hasReductions = copy.usesReductions;
     if (copy.hasReductions) AddReductions(renderer, copy.texture.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/graphics/opacity_grid.h"
 #include "engine/graphics/texture.h"
 
 #include <SDL.h>
@@ -28,6 +29,9 @@ public:
     /// `shrinkage` is the most texture pixels, lengthwise, that will fall on one of the screen, and `leastShrinkage`
     /// the fewest.
     SDL_Texture* Get(const Texture& texture, float shrinkage, float leastShrinkage);
+    /// Whether drawing `uv` of the texture, as it was last got, puts down nothing but opaque pixels: every pixel that
+    /// its filtering reaches is opaque. False for a texture not got yet.
+    bool IsOpaque(const Texture& texture, const Rect& uv) const;
     /// Brings the GPU's copies of the textures drawn lately up to date.
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
@@ -44,9 +48,12 @@ private:
         bool usesReductions = false;
         /// Its mipmaps are made and up to date.
         bool hasReductions = false;
+        /// Of the pixels as uploaded, at their full size.
+        OpacityGrid opacity;
     };
 
     Copy* Find(const Texture& texture);
+    const Copy* Find(const Texture& texture) const;
     Copy& UpToDate(const Texture& texture, float scale);
     void Upload(const Texture& texture, Copy& copy);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -9,6 +10,15 @@ namespace {
 
 /// Each still picture takes a screenful of memory.
 constexpr std::size_t maxStills = 3;
+/// Opaque rectangles that hide what lies under them: only the largest few, and none smaller than this part of the
+/// screen, are worth comparing every piece with.
+constexpr std::size_t maxCovers = 8;
+constexpr float leastCover = 1.f / 64;
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
 
 SDL_BlendMode Keeping(MaskSide side) {
     const auto kept = side == MaskSide::Inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -45,7 +55,7 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     Slice(list);
     KeepStill(list, target);
     SDL_SetRenderTarget(renderer, target);
-    if (stills.empty() || stills.front().begin != 0) Clear(list.background());
+    if ((stills.empty() || stills.front().begin != 0) && !coversScreen) Clear(list.background());
     DrawPieces(list, 0, pieces.size(), true);
     std::swap(traces, lastTraces);
     std::swap(traceStarts, lastTraceStarts);
@@ -103,6 +113,112 @@ void Painter::Slice(const DrawList& list) {
         i = end;
     }
     traceStarts.push_back(traces.size());
+    LeaveOutCovered(list);
+}
+
+void Painter::LeaveOutCovered(const DrawList& list) {
+    const std::span<const DrawList::Command> commands = list.commands();
+    covers.clear();
+    covered.assign(pieces.size(), false);
+    bool any = false;
+    const auto hidden = [&](const Rect& bounds) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) { return Within(bounds, cover.whole); });
+    };
+    // From the top down, so that each piece is compared with all that lie over it.
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        const Piece& piece = pieces[i];
+        if (hidden(piece.bounds)) {
+            covered[i] = any = true;
+            continue;
+        }
+        if (i == 0 || piece.isMask) continue;
+        const Piece& below = pieces[i - 1];
+        if (below.isMask || below.command != piece.command || below.index + 3 != piece.index) continue;
+        const std::optional<Rect> cover = OpaqueRectangle(commands[piece.command], below.index);
+        if (!cover) continue;
+        if (hidden(below.bounds)) covered[i - 1] = any = true;
+        --i;
+        AddCover(*cover);
+    }
+    coversScreen = hidden(Rect::At(Vec2(0), Vec2(screen)));
+    if (!any) return;
+
+    // The pieces left, with their traces.
+    std::size_t kept = 0, traced = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (covered[i]) continue;
+        const std::size_t from = traceStarts[i], to = traceStarts[i + 1];
+        pieces[kept] = pieces[i];
+        traceStarts[kept++] = traced;
+        std::move(traces.begin() + std::ptrdiff_t(from), traces.begin() + std::ptrdiff_t(to),
+                  traces.begin() + std::ptrdiff_t(traced));
+        traced += to - from;
+    }
+    pieces.resize(kept);
+    traces.resize(traced);
+    traceStarts.resize(kept);
+    traceStarts.push_back(traced);
+}
+
+void Painter::AddCover(Rect shown) {
+    // Tiles side by side make one rectangle: a pixel on the line between them is drawn by one or the other.
+    const auto joins = [&](const Cover& cover) {
+        const Rect& other = cover.shown;
+        const bool across = other.min.y == shown.min.y && other.max.y == shown.max.y && other.min.x <= shown.max.x &&
+                            shown.min.x <= other.max.x;
+        const bool up = other.min.x == shown.min.x && other.max.x == shown.max.x && other.min.y <= shown.max.y &&
+                        shown.min.y <= other.max.y;
+        return across || up || Within(other, shown) || Within(shown, other);
+    };
+    for (auto joined = std::ranges::find_if(covers, joins); joined != covers.end();
+         joined = std::ranges::find_if(covers, joins)) {
+        shown = shown.Union(joined->shown);
+        covers.erase(joined);
+    }
+    // Only a pixel that lies inside it whole is sure to be drawn.
+    const Cover made{shown, {glm::ceil(shown.min), glm::floor(shown.max)}};
+    const auto area = [](const Cover& cover) { return cover.shown.width() * cover.shown.height(); };
+    if (covers.size() < maxCovers) {
+        covers.push_back(made);
+        return;
+    }
+    Cover& smallest = *std::ranges::min_element(covers, std::less(), area);
+    if (area(smallest) < area(made)) smallest = made;
+}
+
+std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, std::size_t index) {
+    if (command.kind != DrawList::Command::Kind::Triangles || index + 6 > command.indices.size()) return {};
+    std::array<const DrawList::Point*, 6> corners{};
+    Rect box{Vec2(1e30f), Vec2(-1e30f)}, uv = box;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const DrawList::Point& point = command.points[std::size_t(command.indices[index + i])];
+        // With alpha multiplied in, full alpha also means the normal blend.
+        if (point.color.a != 255) return {};
+        corners[i] = &point;
+        box = box.Union({point.position, point.position});
+        uv = uv.Union({point.uv, point.uv});
+    }
+    // Upright: each triangle has three corners of the box, and leaves out the one facing the corner the other leaves.
+    std::array<unsigned, 2> missing{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        unsigned seen = 0;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vec2 at = corners[triangle * 3 + corner]->position;
+            const bool right = at.x == box.max.x, top = at.y == box.max.y;
+            if ((!right && at.x != box.min.x) || (!top && at.y != box.min.y)) return {};
+            seen |= 1u << (unsigned(right) + 2 * unsigned(top));
+        }
+        if (std::popcount(seen) != 3) return {};
+        missing[triangle] = unsigned(std::countr_zero(~seen & 15u));
+    }
+    if ((missing[0] ^ missing[1]) != 3) return {};
+    const Rect shown = box.Intersection(command.clip);
+    if (shown.isEmpty() || shown.width() * shown.height() < leastCover * float(screen.x) * float(screen.y)) return {};
+    if (command.texture.handle().isNull()) return shown;
+    if (!command.texture) return {};
+    const auto [most, least] = ShrinkageOf(command);
+    if (!textures.Get(*command.texture, most, least) || !textures.IsOpaque(*command.texture, uv)) return {};
+    return shown;
 }
 
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
@@ -204,7 +320,9 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
         // The triangles that follow in the same command go together, up to the next still picture.
         const std::size_t stop = nextStill != stills.end() ? std::min(end, nextStill->begin) : end;
         std::size_t last = i;
-        while (last + 1 < stop && !pieces[last + 1].isMask && pieces[last + 1].command == piece.command) ++last;
+        while (last + 1 < stop && !pieces[last + 1].isMask && pieces[last + 1].command == piece.command &&
+               pieces[last + 1].index == pieces[last].index + 3)
+            ++last;
         DrawTriangles(commands[piece.command], piece.index, pieces[last].index + 3);
         i = last + 1;
     }

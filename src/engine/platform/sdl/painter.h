@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/gpu_textures.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine::Sdl {
 
@@ -42,6 +43,10 @@ private:
 
         bool operator==(const Trace& other) const;
     };
+    /// An opaque rectangle, and the whole pixels in it, which it is sure to draw.
+    struct Cover {
+        Rect shown, whole;
+    };
     /// The picture of a run of pieces that has stood still, drawn once for all the frames in which it stays so.
     struct Still {
         std::size_t begin = 0, end = 0;
@@ -50,6 +55,13 @@ private:
     };
 
     void Slice(const DrawList& list);
+    /// Leaves out every piece that an opaque upright rectangle drawn later hides entirely.
+    void LeaveOutCovered(const DrawList& list);
+    /// The part of the screen that the two triangles from `index` on cover with opaque colour, if they make an upright
+    /// rectangle of some size.
+    std::optional<Rect> OpaqueRectangle(const DrawList::Command& command, std::size_t index);
+    /// Joins the rectangle with those that it lies beside in a line.
+    void AddCover(Rect shown);
     void Draw(std::span<const DrawList::Command> commands);
     void KeepStill(const DrawList& list, SDL_Texture* target);
     /// Draws pieces from the first onwards, laying each still picture in place of its run, and stops at `end`.
@@ -72,6 +84,9 @@ private:
     std::vector<int> stillFor;
     Color lastBackground;
     std::vector<Still> stills; ///< In the order of their runs.
+    std::vector<Cover> covers; ///< This frame's opaque rectangles.
+    std::vector<bool> covered;
+    bool coversScreen = false; ///< Nothing of the background shows.
     std::vector<SDL_Vertex> vertices;
 };
 
