@@ -37,8 +37,8 @@ struct Fixture {
 
 std::vector<Fixture> Fixtures() {
     const auto ring = [](int x, int y) {
-        const double distance = std::hypot(x - 99.5, y - 99.5);
-        return distance < 100 && distance > 70 ? 255 : 0;
+        const double distance = std::hypot(x - 199.5, y - 199.5);
+        return distance < 200 && distance > 150 ? 255 : 0;
     };
     // Grass of uneven height below open sky, its tips faint.
     const auto ragged = [](int x, int y) {
@@ -48,7 +48,7 @@ std::vector<Fixture> Fixtures() {
     const auto holed = [](int x, int y) { return x >= 40 && x < 260 && y >= 40 && y < 260 ? 0 : 200; };
     const auto speck = [](int x, int y) { return x == 37 && y == 81 ? 1 : 0; };
     return {
-        {"ring", Inked({200, 200}, ring), 2, {{100, 100}, {95, 105}}},
+        {"ring", Inked({400, 400}, ring), 2, {{200, 200}, {160, 230}}},
         {"ragged", Inked({300, 260}, ragged), 2, {{5, 0}, {150, 2}, {299, 40}}},
         {"holed", Inked({300, 300}, holed), 0, {{150, 150}, {120, 180}}},
         {"speck", Inked({120, 120}, speck), 2, {{0, 0}, {119, 119}, {37, 20}, {80, 81}}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Bake {
 namespace {
@@ -9,7 +10,9 @@ namespace {
 /// Less than this left out, and the rectangle is as cheap to draw: each triangle costs about as much to set up and
 /// to send as `pixelsPerTriangle` pixels cost to fill.
 constexpr double leastSaving = 0.15;
-constexpr double pixelsPerTriangle = 128;
+constexpr double pixelsPerTriangle = 512;
+/// What a box of its own adds: its two, and as many again where its neighbours meet it.
+constexpr double newBoxTriangles = 4;
 
 /// Columns from `begin` up to `end`.
 struct Span {
@@ -75,22 +78,59 @@ std::vector<Span> SpansOfBand(const std::vector<std::vector<Span>>& inked, int m
     return widened;
 }
 
-/// Boxes over the reach of the ink: the spans of each band, those of bands in a row that match taken as one.
+bool Overlap(const Span& a, const Span& b) {
+    return a.begin < b.end && b.begin < a.end;
+}
+
+/// Whether a box may be widened to `across` down to `bottom`: it must keep clear of every other box beside it and of
+/// the band's other spans, or their corners would fall on its edges.
+bool MayWiden(const std::vector<Box>& boxes, size_t widened, Span across, int bottom, const std::vector<Span>& band,
+              const Span& own) {
+    const Span clearance{across.begin - 1, across.end + 1};
+    for (const Span& other : band)
+        if (!(other == own) && Overlap(clearance, other)) return false;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (i != widened && boxes[i].top < bottom && boxes[i].bottom > boxes[widened].top &&
+            Overlap(clearance, boxes[i].across))
+            return false;
+    return true;
+}
+
+/// Boxes over the reach of the ink: the spans of each band, a span taken into the box above it where widening that
+/// costs fewer pixels than the triangles of a box of its own.
 std::vector<Box> BoxesOver(const std::vector<std::vector<Span>>& inked, int margin, glm::ivec2 drawn, Grain grain) {
     std::vector<Box> boxes;
     std::vector<size_t> open, stillOpen;
     for (int top = 0; top < drawn.y; top += grain.bandHeight) {
         const int bottom = std::min(drawn.y, top + grain.bandHeight);
+        const std::vector<Span> band = SpansOfBand(inked, margin, top, bottom, drawn.x, grain.step);
         stillOpen.clear();
-        for (const Span& span : SpansOfBand(inked, margin, top, bottom, drawn.x, grain.step)) {
-            const auto above = std::ranges::find_if(open, [&](size_t box) { return boxes[box].across == span; });
-            if (above != open.end()) {
-                boxes[*above].bottom = bottom;
-                stillOpen.push_back(*above);
-            } else {
-                stillOpen.push_back(boxes.size());
-                boxes.push_back({span, top, bottom});
+        for (const Span& span : band) {
+            // The one box above that this span alone meets.
+            std::optional<size_t> above;
+            int meeting = 0;
+            for (const size_t box : open)
+                if (Overlap(boxes[box].across, span)) {
+                    above = box;
+                    ++meeting;
+                }
+            if (meeting == 1) {
+                const Box& box = boxes[*above];
+                const auto meets = [&](const Span& other) { return Overlap(box.across, other); };
+                const Span across{std::min(box.across.begin, span.begin), std::max(box.across.end, span.end)};
+                const double added =
+                    double(across.end - across.begin - (box.across.end - box.across.begin)) * (box.bottom - box.top) +
+                    double(across.end - across.begin - (span.end - span.begin)) * (bottom - top);
+                if (std::ranges::count_if(band, meets) == 1 && added < newBoxTriangles * pixelsPerTriangle &&
+                    MayWiden(boxes, *above, across, bottom, band, span)) {
+                    boxes[*above].across = across;
+                    boxes[*above].bottom = bottom;
+                    stillOpen.push_back(*above);
+                    continue;
+                }
             }
+            stillOpen.push_back(boxes.size());
+            boxes.push_back({span, top, bottom});
         }
         std::swap(open, stillOpen);
     }
