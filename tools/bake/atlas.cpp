@@ -50,7 +50,7 @@ std::optional<Json> DescribeMesh(const SheetSprite& sprite, int margin) {
 Json Describe(const SheetSprite& sprite, int page, glm::ivec2 corner) {
     const auto& [boxCorner, boxSize] = sprite.box;
     const auto [left, top, right, bottom] = sprite.border;
-    const int margin = sprite.boxed ? 0 : padding / 2;
+    const int margin = MarginOf(sprite);
     Json described = {
         {"page", page},
         {"region", {corner.x, corner.y, sprite.bitmap.size.x, sprite.bitmap.size.y}},
@@ -63,6 +63,10 @@ Json Describe(const SheetSprite& sprite, int page, glm::ivec2 corner) {
     return described;
 }
 
+}
+
+int MarginOf(const SheetSprite& sprite) {
+    return sprite.boxed ? 0 : padding / 2;
 }
 
 std::vector<Output> BuildAtlas(const std::vector<SheetSprite>& sprites, const std::string& name) {
