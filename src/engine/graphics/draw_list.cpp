@@ -19,8 +19,8 @@ constexpr float leastFilterReach = 2;
 bool MeshHolds(const Sprite& sprite, const Matrix& toScreen, const Rect& rect) {
     const Sprite::Mesh& mesh = sprite.mesh();
     if (mesh.indices.empty()) return false;
-    // Screen pixels for a texture pixel along each side of the sprite; the sprite shrinks most along the direction
-    // that the least singular value of the two stands for.
+    // Screen pixels for a texture pixel along each side of the sprite. Where it shrinks most, a pixel of the screen
+    // spans as many texture pixels as one over the least singular value of the two.
     const Vec2 across = Vec2(toScreen[0]) * (rect.width() / sprite.region().width());
     const Vec2 up = Vec2(toScreen[1]) * (rect.height() / sprite.region().height());
     const float a = glm::dot(across, across), b = glm::dot(across, up), c = glm::dot(up, up);

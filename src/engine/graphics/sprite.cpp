@@ -38,9 +38,10 @@ Sprite::Mesh MeshFrom(const Data& baked, Vec2 region, float margin) {
         mesh.points.push_back(
             {(float(points[i]) + margin) / drawn.x, (region.y + margin - float(points[i + 1])) / drawn.y});
     mesh.indices = Numbers(baked.Require("triangles"));
+    const bool inside = std::ranges::all_of(mesh.points, [](Vec2 at) { return at == glm::clamp(at, 0.f, 1.f); });
     const bool fits = std::ranges::all_of(
         mesh.indices, [&](int index) { return index >= 0 && std::size_t(index) < mesh.points.size(); });
-    if (points.size() % 2 != 0 || mesh.indices.size() % 3 != 0 || !fits) baked.Fail("the mesh is damaged");
+    if (points.size() % 2 != 0 || mesh.indices.size() % 3 != 0 || !inside || !fits) baked.Fail("the mesh is damaged");
     return mesh;
 }
 

@@ -36,20 +36,28 @@ TEST_F(SpriteMeshes, SheetsLoadWithOrWithoutMeshes) {
     // A square in the top left quarter of the drawn rectangle, which runs from -2 to 38.
     AddContent("new.sheet.json", sheet(R"(, "mesh": {"reach": 8, "points": "-2 -2 18 -2 18 18 -2 18",
         "triangles": "0 1 2 0 2 3"})"));
-    AddContent("bad.sheet.json", sheet(R"(, "mesh": {"reach": 8, "points": "0 0 1 1", "triangles": "0 1 2"})"));
-
     const auto old = Resources::Load<Sprite>("old/A");
     EXPECT_TRUE(old->mesh().indices.empty());
     const auto meshed = Resources::Load<Sprite>("new/A");
     EXPECT_THAT(meshed->mesh().points,
                 testing::ElementsAre(Testing::IsNear(Vec2(0, 1)), Testing::IsNear(Vec2(0.5f, 1)),
                                      Testing::IsNear(Vec2(0.5f)), Testing::IsNear(Vec2(0, 0.5f))));
-    try {
-        Resources::Load<Sprite>("bad/A");
-        ADD_FAILURE() << "a damaged mesh loaded";
-    } catch (const DataError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("bad.sheet.json"));
-        EXPECT_THAT(error.what(), HasSubstr("the mesh is damaged"));
+    const std::pair<const char*, const char*> damaged[] = {
+        {R"("points": "0 0 1 1", "triangles": "0 1 2")", "the mesh is damaged"},
+        {R"("points": "0 0 1 1 40 0", "triangles": "0 1 2")", "the mesh is damaged"},
+        {R"("points": "0 0 1 1 2", "triangles": "0 1 1")", "the mesh is damaged"},
+        {R"("points": "0 0 1 1 2 x", "triangles": "0 1 2")", "it should hold whole numbers"},
+    };
+    for (int i = 0; const auto& [mesh, problem] : damaged) {
+        const std::string name = fmt::format("bad{}", i++);
+        AddContent(name + ".sheet.json", sheet(fmt::format(R"(, "mesh": {{"reach": 8, {}}})", mesh).c_str()));
+        try {
+            Resources::Load<Sprite>(name + "/A");
+            ADD_FAILURE() << "a damaged mesh loaded: " << mesh;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(name + ".sheet.json"));
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
     }
 
     // Drawn 40 pixels across, the old sprite is its whole rectangle and the new one its quarter; drawn a tenth of
