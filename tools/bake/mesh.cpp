@@ -7,8 +7,8 @@
 namespace Bake {
 namespace {
 
-/// Less than this left out, and the rectangle is as cheap to draw: each triangle costs about as much to set up and
-/// to send as `pixelsPerTriangle` pixels cost to fill.
+/// Less than this left out, and the rectangle is as cheap to draw. Without a GPU a triangle costs about what blending
+/// 300 pixels of the screen does, some 500 of a page drawn at two thirds of its size.
 constexpr double leastSaving = 0.15;
 constexpr double pixelsPerTriangle = 512;
 /// What a box of its own adds: its two, and as many again where its neighbours meet it.
