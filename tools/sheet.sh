@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws a sheet's sprites with their names and pivots: tools/sheet.sh content/common/fruits.svg out.png [--outlines]
+# Draws a sheet's sprites with their names and pivots:
+#   tools/sheet.sh content/common/fruits.svg out.png [--outlines] [--meshes]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 baker=$root/build/release/bin/pimlo-bake

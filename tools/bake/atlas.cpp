@@ -1,11 +1,14 @@
 #include "bake/atlas.h"
 
+#include "bake/mesh.h"
 #include "bake/outline.h"
 #include "bake/packer.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace Bake {
 namespace {
@@ -33,19 +36,37 @@ Json DescribeOutline(const SheetSprite& sprite) {
     return outline;
 }
 
+/// Absent where the whole rectangle is drawn. Numbers in a text, which loads quicker than a list of them.
+std::optional<Json> DescribeMesh(const SheetSprite& sprite, int margin) {
+    const Mesh mesh = MeshOver(sprite.bitmap, margin);
+    if (mesh.empty()) return std::nullopt;
+    std::vector<int> points;
+    for (const glm::ivec2& point : mesh.points) points.insert(points.end(), {point.x, point.y});
+    return Json{{"reach", meshReach},
+                {"points", fmt::format("{}", fmt::join(points, " "))},
+                {"triangles", fmt::format("{}", fmt::join(mesh.triangles, " "))}};
+}
+
 Json Describe(const SheetSprite& sprite, int page, glm::ivec2 corner) {
     const auto& [boxCorner, boxSize] = sprite.box;
     const auto [left, top, right, bottom] = sprite.border;
-    return {
+    const int margin = MarginOf(sprite);
+    Json described = {
         {"page", page},
         {"region", {corner.x, corner.y, sprite.bitmap.size.x, sprite.bitmap.size.y}},
         {"bounds", {ToUnits(boxCorner.x), ToUnits(-boxCorner.y - boxSize.y), ToUnits(boxSize.x), ToUnits(boxSize.y)}},
         {"border", {ToUnits(left), ToUnits(top), ToUnits(right), ToUnits(bottom)}},
-        {"margin", sprite.boxed ? 0 : padding / 2},
+        {"margin", margin},
         {"outline", DescribeOutline(sprite)},
     };
+    if (auto mesh = DescribeMesh(sprite, margin)) described["mesh"] = std::move(*mesh);
+    return described;
 }
 
+}
+
+int MarginOf(const SheetSprite& sprite) {
+    return sprite.boxed ? 0 : padding / 2;
 }
 
 std::vector<Output> BuildAtlas(const std::vector<SheetSprite>& sprites, const std::string& name) {

@@ -10,6 +10,9 @@ struct Output {
     std::string bytes;
 };
 
+/// The clear pixels round a sprite's bitmap that are drawn with it.
+int MarginOf(const SheetSprite& sprite);
+
 /// Packs a sheet's sprites: "<name>.sheet.json", which places them in world units, and its "<name>.N.png" pages.
 std::vector<Output> BuildAtlas(const std::vector<SheetSprite>& sprites, const std::string& name);
 

@@ -32,11 +32,12 @@ int main(int argc, char** argv) {
     content->add_option("-j,--jobs", options.jobs, "How many files to bake at once");
 
     std::string svg, png;
-    bool outlines = false;
+    bool outlines = false, meshes = false;
     CLI::App* sheet = app.add_subcommand("sheet", "Draw a sheet's sprites with their names and pivots");
     sheet->add_option("svg", svg)->required()->check(CLI::ExistingFile);
     sheet->add_option("png", png)->required();
     sheet->add_flag("--outlines", outlines, "Show the collider outlines too");
+    sheet->add_flag("--meshes", meshes, "Show the triangles that each sprite is drawn as");
 
     std::string packFolder, packFile;
     CLI::App* pack = app.add_subcommand("pack", "Pack a baked folder into a content package");
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
             Bake::WriteFile(manifestFile, Bake::PackManifest({packages.begin(), packages.end()}));
             return 0;
         }
-        Bake::WriteFile(png, Bake::DrawPreview(Bake::DrawSheet(Bake::ReadFile(svg), svg), outlines).EncodePng());
+        Bake::WriteFile(png,
+                        Bake::DrawPreview(Bake::DrawSheet(Bake::ReadFile(svg), svg), outlines, meshes).EncodePng());
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

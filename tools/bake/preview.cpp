@@ -1,5 +1,7 @@
 #include "bake/preview.h"
 
+#include "bake/atlas.h"
+#include "bake/mesh.h"
 #include "bake/outline.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ Cell CellFor(const SheetSprite& sprite) {
     return cell;
 }
 
-void DrawCell(cairo_t* cairo, SheetSprite& sprite, const Cell& cell, bool withOutline) {
+void DrawCell(cairo_t* cairo, SheetSprite& sprite, const Cell& cell, bool withOutline, bool withMesh) {
     const glm::dvec2 pivot = cell.corner + cell.pivot;
     const glm::dvec2 corner = pivot + sprite.box.corner * cell.scale;
     const glm::dvec2 size = sprite.box.size * cell.scale;
@@ -57,6 +59,16 @@ void DrawCell(cairo_t* cairo, SheetSprite& sprite, const Cell& cell, bool withOu
             cairo_close_path(cairo);
             cairo_new_sub_path(cairo);
         }
+    if (withMesh) {
+        const Mesh mesh = MeshOver(sprite.bitmap, MarginOf(sprite));
+        for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+            for (size_t corner = 0; corner < 3; ++corner)
+                cairo_line_to(cairo, mesh.points[mesh.triangles[i + corner]].x,
+                              mesh.points[mesh.triangles[i + corner]].y);
+            cairo_close_path(cairo);
+            cairo_new_sub_path(cairo);
+        }
+    }
     cairo_restore(cairo);
 
     cairo_new_sub_path(cairo);
@@ -72,7 +84,7 @@ void DrawCell(cairo_t* cairo, SheetSprite& sprite, const Cell& cell, bool withOu
 
 }
 
-Bitmap DrawPreview(std::vector<SheetSprite> sprites, bool withOutlines) {
+Bitmap DrawPreview(std::vector<SheetSprite> sprites, bool withOutlines, bool withMeshes) {
     std::vector<Cell> cells;
     glm::dvec2 cursor(gap), extent(0);
     for (const SheetSprite& sprite : sprites) {
@@ -90,7 +102,7 @@ Bitmap DrawPreview(std::vector<SheetSprite> sprites, bool withOutlines) {
     cairo_select_font_face(painter.get(), "Andika", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(painter.get(), 13);
     cairo_set_line_width(painter.get(), 1.5);
-    for (size_t i = 0; i < sprites.size(); ++i) DrawCell(painter.get(), sprites[i], cells[i], withOutlines);
+    for (size_t i = 0; i < sprites.size(); ++i) DrawCell(painter.get(), sprites[i], cells[i], withOutlines, withMeshes);
     return page;
 }
 

@@ -10,6 +10,33 @@ constexpr std::size_t batchesPassed = 12;
 constexpr float huge = 1e30f;
 constexpr Rect nowhere{Vec2(huge), Vec2(-huge)};
 
+/// Filtering a page kept at half size, with its reductions, carries ink up to about this many of its full-size pixels
+/// for each that falls on one pixel of the screen; and two at least.
+constexpr float filterReachPerShrinkage = 2.6f;
+constexpr float leastFilterReach = 2;
+
+/// Whether a sprite's mesh holds all that filtering draws of it here. Drawn too small, ink reaches beyond the mesh.
+bool MeshHolds(const Sprite& sprite, const Matrix& toScreen, const Rect& rect) {
+    const Sprite::Mesh& mesh = sprite.mesh();
+    if (mesh.indices.empty()) return false;
+    // Screen pixels for a texture pixel along each side of the sprite. Where it shrinks most, a pixel of the screen
+    // spans as many texture pixels as one over the least singular value of the two.
+    const Vec2 across = Vec2(toScreen[0]) * (rect.width() / sprite.region().width());
+    const Vec2 up = Vec2(toScreen[1]) * (rect.height() / sprite.region().height());
+    const float a = glm::dot(across, across), b = glm::dot(across, up), c = glm::dot(up, up);
+    const float largest = (a + c) / 2 + std::hypot((a - c) / 2, b);
+    const float determinant = across.x * up.y - across.y * up.x;
+    const float least = determinant * determinant / largest; // Squared, as are a, b and c.
+    if (!(least > 0)) return false;
+    const float shrinkage = 1 / std::sqrt(least);
+    return std::max(leastFilterReach, filterReachPerShrinkage * shrinkage) <= mesh.reach;
+}
+
+/// Exactly `from` at 0 and `to` at 1, so that a mesh's edges fall where the rectangle's did.
+Vec2 Between(Vec2 from, Vec2 to, Vec2 at) {
+    return from * (1.f - at) + to * at;
+}
+
 Pixel Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
     // Light that hides nothing of what lies behind it is simply added.
@@ -72,7 +99,14 @@ void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Rect
     const auto widened = [&](const Rect& inner) {
         return Rect{inner.min - inner.size() * margin, inner.max + inner.size() * margin};
     };
-    AddQuad(sprite.texture().get(), toWorld, widened(rect), widened(sprite.uv()), color, blend);
+    const Rect drawn = widened(rect), uv = widened(sprite.uv());
+    if (!MeshHolds(sprite, view_ * toWorld, rect))
+        return AddQuad(sprite.texture().get(), toWorld, drawn, uv, color, blend);
+    // The same texture coordinates at each point as the whole rectangle gives there, over only what can show.
+    meshVertices.clear();
+    for (const Vec2& at : sprite.mesh().points)
+        meshVertices.push_back({Between(drawn.min, drawn.max, at), Between(uv.min, uv.max, at), color});
+    AddTriangles(sprite.texture().get(), toWorld, meshVertices, sprite.mesh().indices, blend);
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Matrix& toWorld, const Rect& rect, float borderScale,

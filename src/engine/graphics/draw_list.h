@@ -106,6 +106,7 @@ private:
     std::vector<Rect> clips;
     std::vector<OpenMask> masks;
     std::vector<Point> placed;
+    std::vector<Vertex> meshVertices;
 };
 
 }

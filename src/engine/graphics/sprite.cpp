@@ -2,11 +2,47 @@
 
 #include "engine/graphics/sprite_sheet.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace Engine {
 namespace {
 
 Vec2 PairAt(const Data& numbers, std::size_t first) {
     return {numbers.items().at(first).AsFloat(), numbers.items().at(first + 1).AsFloat()};
+}
+
+std::vector<int> Numbers(const Data& text) {
+    std::vector<int> numbers;
+    const std::string& digits = text.AsText();
+    for (const char *at = digits.data(), *end = at + digits.size(); at < end;) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        int& number = numbers.emplace_back();
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc()) text.Fail("it should hold whole numbers");
+        at = next;
+    }
+    return numbers;
+}
+
+/// Baked in pixels from the top left of the region, into fractions of the drawn rectangle from its bottom left.
+Sprite::Mesh MeshFrom(const Data& baked, Vec2 region, float margin) {
+    Sprite::Mesh mesh;
+    mesh.reach = baked.Require("reach").AsFloat();
+    const std::vector<int> points = Numbers(baked.Require("points"));
+    const Vec2 drawn = region + 2 * margin;
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+        mesh.points.push_back(
+            {(float(points[i]) + margin) / drawn.x, (region.y + margin - float(points[i + 1])) / drawn.y});
+    mesh.indices = Numbers(baked.Require("triangles"));
+    const bool inside = std::ranges::all_of(mesh.points, [](Vec2 at) { return at == glm::clamp(at, 0.f, 1.f); });
+    const bool fits = std::ranges::all_of(
+        mesh.indices, [&](int index) { return index >= 0 && std::size_t(index) < mesh.points.size(); });
+    if (points.size() % 2 != 0 || mesh.indices.size() % 3 != 0 || !inside || !fits) baked.Fail("the mesh is damaged");
+    return mesh;
 }
 
 }
@@ -30,6 +66,8 @@ Sprite::Sprite(Asset<SpriteSheet> owner, const Data& baked)
         Polygon& polygon = outline_.emplace_back();
         for (const Data& point : island.items()) polygon.push_back(PairAt(point, 0));
     }
+    // Sheets baked before meshes are drawn as whole rectangles.
+    if (const Data* mesh = baked.Find("mesh")) mesh_ = MeshFrom(*mesh, region_.size(), margin_);
 }
 
 Asset<Sprite> Sprite::Load(const std::string& name) {

@@ -18,6 +18,14 @@ public:
         float left = 0, top = 0, right = 0, bottom = 0;
     };
     using Polygon = std::vector<Vec2>;
+    /// Triangles over the part of the drawn rectangle (the region and its margin) that the ink reaches when filtered:
+    /// the rest is clear, and is left undrawn. Empty for a sprite drawn as the whole rectangle.
+    struct Mesh {
+        std::vector<Vec2> points; ///< From (0, 0) at the drawn rectangle's bottom left to (1, 1).
+        std::vector<int> indices;
+        /// In texture pixels: how far beyond the ink it reaches, which is enough for filtering only down to a size.
+        float reach = 0;
+    };
 
     /// The whole of a texture. The pivot runs from (0, 0) at the bottom left to (1, 1).
     explicit Sprite(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f), float pixelsPerUnit = artPixelsPerUnit,
@@ -47,6 +55,8 @@ public:
     /// Clear pixels round the region, which are drawn too so that the edges of a turned sprite stay smooth.
     float margin() const { return margin_; }
 
+    const Mesh& mesh() const { return mesh_; }
+
     Bitmap CopyPixels() const;
 
 private:
@@ -57,6 +67,7 @@ private:
     Border border_;
     float margin_ = 0;
     std::vector<Polygon> outline_;
+    Mesh mesh_;
 };
 
 }

@@ -18,12 +18,26 @@ protected:
         BuildFrame(list);
         const auto sprites = Resources::Load<SpriteSheet>("cast/pimlo")->LoadSprites();
         std::vector<std::string> names;
+        // A sprite is its rectangle's four corners, or its mesh's points, all within its place and margin.
+        const auto within = [](const Sprite& sprite, std::span<const DrawList::Point> points) {
+            const Vec2 margin = sprite.margin() / Vec2(sprite.texture()->size()) + 1e-4f;
+            const Rect uv = sprite.uv();
+            return std::ranges::all_of(points, [&](const DrawList::Point& point) {
+                return glm::all(glm::greaterThanEqual(point.uv, uv.min - margin)) &&
+                       glm::all(glm::lessThanEqual(point.uv, uv.max + margin));
+            });
+        };
         for (const DrawList::Command& command : list.commands())
-            for (std::size_t i = 0; i < command.points.size(); i += 4) {
-                Vec2 middle(0);
-                for (const auto& point : std::span(command.points).subspan(i, 4)) middle += point.uv / 4.f;
+            for (std::size_t i = 0; i < command.points.size();) {
+                std::size_t next = i + 1;
                 for (const auto& sprite : sprites)
-                    if (glm::distance(sprite->uv().center(), middle) < 1e-3f) names.push_back(sprite->name());
+                    for (const std::size_t count : {sprite->mesh().points.size(), std::size_t(4)})
+                        if (count > 0 && next == i + 1 && i + count <= command.points.size() &&
+                            within(*sprite, std::span(command.points).subspan(i, count))) {
+                            names.push_back(sprite->name());
+                            next = i + count;
+                        }
+                i = next;
             }
         return names;
     }

@@ -1,0 +1,158 @@
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/sprite_sheet.h"
+#include "engine/platform/window.h"
+#include "support/engine_test.h"
+#include <glm/gtc/matrix_transform.hpp>
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+class SpriteMeshes : public Testing::EngineTest {
+protected:
+    /// The same sprite as a sheet baked before meshes would give it.
+    static Sprite Whole(const Sprite& sprite) {
+        const auto sheet = Resources::Load<SpriteSheet>(sprite.resourceName.substr(0, sprite.resourceName.rfind('/')));
+        Data baked = *sheet->Find(sprite.name());
+        baked.Erase("mesh");
+        return Sprite(sheet, baked);
+    }
+
+    static DrawList::Command OnlyBatch(const DrawList& list) {
+        EXPECT_EQ(list.commands().size(), 1u);
+        return list.commands().empty() ? DrawList::Command{} : list.commands().front();
+    }
+};
+
+TEST_F(SpriteMeshes, SheetsLoadWithOrWithoutMeshes) {
+    AddContent("m.0.png", Bitmap({40, 40}, Color::white).EncodePng());
+    const auto sheet = [](const char* mesh) {
+        return fmt::format(R"({{"pages": [{{"file": "m.0.png", "size": [40, 40]}}], "sprites": {{"A": {{"page": 0,
+            "region": [0, 0, 36, 36], "bounds": [-1, -1, 2, 2], "border": [0, 0, 0, 0], "margin": 2{}}}}}}})",
+                           mesh);
+    };
+    AddContent("old.sheet.json", sheet(""));
+    // A square in the top left quarter of the drawn rectangle, which runs from -2 to 38.
+    AddContent("new.sheet.json", sheet(R"(, "mesh": {"reach": 8, "points": "-2 -2 18 -2 18 18 -2 18",
+        "triangles": "0 1 2 0 2 3"})"));
+    const auto old = Resources::Load<Sprite>("old/A");
+    EXPECT_TRUE(old->mesh().indices.empty());
+    const auto meshed = Resources::Load<Sprite>("new/A");
+    EXPECT_THAT(meshed->mesh().points,
+                testing::ElementsAre(Testing::IsNear(Vec2(0, 1)), Testing::IsNear(Vec2(0.5f, 1)),
+                                     Testing::IsNear(Vec2(0.5f)), Testing::IsNear(Vec2(0, 0.5f))));
+    const std::pair<const char*, const char*> damaged[] = {
+        {R"("points": "0 0 1 1", "triangles": "0 1 2")", "the mesh is damaged"},
+        {R"("points": "0 0 1 1 40 0", "triangles": "0 1 2")", "the mesh is damaged"},
+        {R"("points": "0 0 1 1 2", "triangles": "0 1 1")", "the mesh is damaged"},
+        {R"("points": "0 0 1 1 2 x", "triangles": "0 1 2")", "it should hold whole numbers"},
+    };
+    for (int i = 0; const auto& [mesh, problem] : damaged) {
+        const std::string name = fmt::format("bad{}", i++);
+        AddContent(name + ".sheet.json", sheet(fmt::format(R"(, "mesh": {{"reach": 8, {}}})", mesh).c_str()));
+        try {
+            Resources::Load<Sprite>(name + "/A");
+            ADD_FAILURE() << "a damaged mesh loaded: " << mesh;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(name + ".sheet.json"));
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
+    }
+
+    // Drawn 40 pixels across, the old sprite is its whole rectangle and the new one its quarter; drawn a tenth of
+    // that, filtering reaches past the mesh, and the rectangle is drawn again.
+    const auto drawn = [](const Sprite& sprite, float pixelsPerUnit) {
+        DrawList list({100, 100});
+        list.SetView(glm::scale(glm::translate(Matrix(1), Vec3(50, 50, 0)), Vec3(pixelsPerUnit)));
+        list.AddSprite(sprite, Matrix(1));
+        return OnlyBatch(list);
+    };
+    const DrawList::Command whole = drawn(*old, 18), quarter = drawn(*meshed, 18), small = drawn(*meshed, 1.8f);
+    EXPECT_EQ(whole.indices.size(), 6u);
+    EXPECT_EQ(whole.bounds, Rect({30, 30}, {70, 70}));
+    EXPECT_EQ(quarter.indices.size(), 6u);
+    EXPECT_EQ(quarter.bounds, Rect({30, 50}, {50, 70}));
+    EXPECT_EQ(small.bounds, Rect({48, 48}, {52, 52}));
+}
+
+// Only what filtering leaves clear may go undrawn: rings, holes and ragged edges, turned, flipped, stretched and
+// shrunk as far as the mesh allows and further, over a backdrop that any missing or doubled pixel would show.
+TEST_F(SpriteMeshes, ASpriteDrawnByItsMeshShowsWhatItsRectangleShowed) {
+    const Size screen(320, 320);
+    Window window{{.size = {16, 16}, .offscreen = true}};
+    Texture backdrop(Bitmap({2, 2}, Color::white));
+    backdrop.EditPixels().SetPixel(0, 0, Color::red);
+    backdrop.EditPixels().SetPixel(1, 1, Color::blue);
+
+    struct Placing {
+        float shrinkage, degrees; ///< Texture pixels on a pixel of the screen.
+        bool flipped = false;
+        Vec2 stretch{1};
+        Vec2 shift{0}; ///< In the sprite's sizes: drawn large, only a part is seen.
+    };
+    const Placing placings[] = {{0.8f, 0, false, Vec2(1), {0.35f, 0.3f}},
+                                {1.3f, 30},
+                                {2, -12, true},
+                                {2.2f, 0, false, {1.4f, 0.7f}},
+                                {2.9f, 95},
+                                {4.5f, 0},
+                                {9, 20}};
+    // The picture, and the triangles that the sprite was drawn as, on the screen.
+    const auto draw = [&](const Sprite* sprite, const Placing& placing) {
+        DrawList list(screen);
+        list.AddQuad(&backdrop, Matrix(1), Rect::At({0, 0}, Vec2(screen)), {{0, 0}, {1, 1}}, Color::white);
+        if (sprite) {
+            Matrix view = glm::translate(Matrix(1), Vec3(160.5f, 159.25f, 0));
+            view = glm::rotate(view, glm::radians(placing.degrees), Vec3(0, 0, 1));
+            list.SetView(glm::scale(view, Vec3(sprite->pixelsPerUnit() / placing.shrinkage)));
+            Matrix toWorld(1);
+            toWorld[3] = Vec4(-sprite->bounds().size() * placing.shift, 0, 1);
+            if (placing.flipped) toWorld[0] *= -1;
+            const Rect rect = Rect::Around(Vec2(0), sprite->bounds().size() * placing.stretch);
+            list.AddSprite(*sprite, toWorld, rect, Color(1, 1, 1, 0.8f));
+        }
+        std::vector<Vec2> corners;
+        for (const DrawList::Command& command : list.commands().subspan(1))
+            for (const int index : command.indices) corners.push_back(command.points[index].position);
+        return std::pair(window.Capture(list), corners);
+    };
+    const auto within = [](const std::vector<Vec2>& corners, Vec2 point) {
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const auto side = [&](Vec2 a, Vec2 b) {
+                return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+            };
+            const float p = side(corners[i], corners[i + 1]), q = side(corners[i + 1], corners[i + 2]),
+                        r = side(corners[i + 2], corners[i]);
+            if ((p >= 0 && q >= 0 && r >= 0) || (p <= 0 && q <= 0 && r <= 0)) return true;
+        }
+        return false;
+    };
+
+    const Bitmap bare = draw(nullptr, {}).first;
+    int meshes = 0;
+    for (const char* name : {"shell/card", "common/trees", "shell/end_panel/panel", "minigames/paper_cutting/figures"})
+        for (const Asset<Sprite>& sprite : Resources::Load<SpriteSheet>(name)->LoadSprites()) {
+            if (sprite->mesh().indices.empty()) continue;
+            ++meshes;
+            const Sprite whole = Whole(*sprite);
+            for (const Placing& placing : placings) {
+                const Bitmap before = draw(&whole, placing).first;
+                const auto [after, mesh] = draw(sprite.get(), placing);
+                int outside = 0, worst = 0;
+                for (int y = 0; y < screen.y; ++y)
+                    for (int x = 0; x < screen.x; ++x) {
+                        const Pixel a = before.row(y)[x], b = after.row(y)[x];
+                        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                        outside += a != bare.row(y)[x] && !within(mesh, Vec2(x, y) + 0.5f);
+                    }
+                // Rounding where the triangles meet may move a filtered colour by a step, and no more; and whatever
+                // the rectangle showed of the sprite, however faint, lies within the mesh.
+                EXPECT_LE(worst, 2) << sprite->name() << " shrunk " << placing.shrinkage;
+                EXPECT_EQ(outside, 0) << sprite->name() << " shrunk " << placing.shrinkage;
+            }
+        }
+    EXPECT_GT(meshes, 10);
+}
+
+}
