@@ -364,12 +364,13 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     if (!sameBackground && count > 0) stillFor[0] = 0;
     FollowStills(sameBackground);
 
-    // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own.
+    // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own: the
+    // ones that save the most, in place of one that saves less than half as much once all pictures are taken.
     const float screenArea = float(screen.x) * float(screen.y);
-    std::vector<Still> made;
+    std::vector<Still> runs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count;) {
-        while (kept < stills.size() && stills[kept].end <= i) made.push_back(std::move(stills[kept++]));
+        while (kept < stills.size() && stills[kept].end <= i) ++kept;
         if (kept < stills.size() && stills[kept].begin <= i) {
             i = stills[kept].end;
             continue;
@@ -390,13 +391,20 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one
         // for each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
         const Vec2 covered = i == 0 ? Vec2(screen) : glm::max(bounds.size(), 0.f);
-        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea &&
-            made.size() + (stills.size() - kept) < maxStills)
-            made.push_back({.begin = i, .end = end, .bounds = bounds, .bottom = i == 0});
+        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea)
+            runs.push_back(
+                {.begin = i, .end = end, .bounds = bounds, .bottom = i == 0, .saving = area - covered.x * covered.y});
         i = end;
     }
-    while (kept < stills.size()) made.push_back(std::move(stills[kept++]));
-    stills = std::move(made);
+    std::ranges::sort(runs, std::greater(), &Still::saving);
+    for (Still& run : runs) {
+        if (stills.size() >= maxStills) {
+            const auto least = std::ranges::min_element(stills, std::less(), &Still::saving);
+            if (run.saving <= 2 * least->saving) break;
+            stills.erase(least);
+        }
+        stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
+    }
 
     for (Still& kept : stills) {
         if (kept.picture) continue;

@@ -57,6 +57,8 @@ private:
         GpuTexture picture;
         /// The bottom one holds the background too and covers the screen; the others have alpha.
         bool bottom = false;
+        /// What laying it saves each frame over drawing its pieces, in pixels.
+        float saving = 0;
         /// Where one with alpha holds ink: tiles wholly opaque, laid without blending, and the rest, blended.
         std::vector<SDL_Vertex> tiles;
         std::vector<int> opaque, translucent;
