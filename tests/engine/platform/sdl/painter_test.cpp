@@ -98,6 +98,29 @@ TEST_F(Stills, ARunOutlastsChangesBeforeItButNotWithinIt) {
     EXPECT_EQ(painter->stillsDrawn(), 5);
 }
 
+// Three small runs take every picture there is; a run that saves far more, once it stands still, takes one of them.
+TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
+    bool veilMoves = true;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 5) {
+            ASSERT_EQ(painter->stillsDrawn(), 3);
+            veilMoves = false;
+        }
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        const auto mover = [&](float y) { Fill({float(frame), y}, {float(frame) + 5, y + 5}, Color::white); };
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(0, 50)}) {
+            mover(corner.y + 20);
+            for (int layer = 0; layer < 2; ++layer) Fill(corner, corner + 50.f, Color::green.WithAlpha(0.5f));
+        }
+        mover(90);
+        for (int layer = 0; layer < 3; ++layer)
+            Fill({0, 0}, {100, 100}, Color(veilMoves ? 0.05f * float(frame) : 0.5f, 0, 1).WithAlpha(0.3f));
+        EXPECT_TRUE(DrawsAsFresh()) << frame;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 4);
+}
+
 // A still picture with alpha is laid only where it holds ink; what moves under it shows through everywhere else.
 TEST_F(Stills, APictureWithAlphaShowsAsItsPieces) {
     // Ink in the upper half only, some of it translucent.
