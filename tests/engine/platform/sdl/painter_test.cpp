@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/painter.h"
+#include "engine/platform/window.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,11 +14,6 @@ const Rect whole{{0, 0}, {1, 1}};
 class Stills : public testing::Test {
 protected:
     Stills() {
-#ifdef __SANITIZE_ADDRESS__
-        setenv("LP_NUM_THREADS", "0", 0);
-#endif
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
         window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         renderer =
             window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
@@ -28,12 +24,9 @@ protected:
         painter.reset();
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void Fill(Vec2 min, Vec2 max, Color color) {
-        list.AddQuad(nullptr, identity, {min, max}, whole, color);
-    }
+    void Fill(Vec2 min, Vec2 max, Color color) { list.AddQuad(nullptr, identity, {min, max}, whole, color); }
     /// Draws the list as the next frame, as a painter that has seen no frame before would.
     testing::AssertionResult DrawsAsFresh() {
         const Bitmap seen = painter->Capture(list);
@@ -50,6 +43,7 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    Window video{{.size = {16, 16}, .offscreen = true}}; ///< Starts SDL's video as the game does.
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::optional<Painter> painter;
