@@ -441,26 +441,31 @@ void Painter::FindInk(Still& still) {
     SDL_Rect area = Covering(still.bounds);
     const SDL_Rect whole{0, 0, screen.x, screen.y};
     if (!SDL_IntersectRect(&area, &whole, &area)) return;
-    std::vector<Pixel> pixels(std::size_t(area.w) * std::size_t(area.h));
-    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * int(sizeof(Pixel))) !=
-        0) {
-        // Unread, it is laid whole.
-        add(still.translucent, area.x, area.y, area.x + area.w, area.y + area.h);
-        return;
-    }
-    // Rows come from the top, as the picture is laid.
+    // A row of tiles at a time, to keep no screenful of pixels in memory.
+    std::vector<Pixel> pixels;
     const int right = area.x + area.w, bottom = area.y + area.h;
-    for (int top = area.y / inkTile * inkTile; top < bottom; top += inkTile)
+    for (int top = area.y / inkTile * inkTile; top < bottom; top += inkTile) {
+        const SDL_Rect strip{area.x, std::max(top, area.y), area.w,
+                             std::min(top + inkTile, bottom) - std::max(top, area.y)};
+        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
+        if (SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                 strip.w * int(sizeof(Pixel))) != 0) {
+            // Unread, it is laid whole.
+            add(still.translucent, strip.x, strip.y, right, strip.y + strip.h);
+            continue;
+        }
+        // Rows come from the top, as the picture is laid.
         for (int left = area.x / inkTile * inkTile; left < right; left += inkTile) {
             const int x0 = std::max(left, area.x), x1 = std::min(left + inkTile, right);
-            const int y0 = std::max(top, area.y), y1 = std::min(top + inkTile, bottom);
+            const int y0 = strip.y, y1 = strip.y + strip.h;
             int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
             bool opaque = true;
             for (int y = y0; y < y1; ++y) {
-                const Pixel* row = pixels.data() + std::size_t(y - area.y) * std::size_t(area.w) - area.x;
+                const Pixel* row = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
                 for (int x = x0; x < x1; ++x) {
-                    opaque = opaque && row[x].a == 255;
-                    if (row[x].a == 0) continue;
+                    const std::uint8_t alpha = row[x - strip.x].a;
+                    opaque = opaque && alpha == 255;
+                    if (alpha == 0) continue;
                     inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
                     inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
                 }
@@ -470,6 +475,7 @@ void Painter::FindInk(Still& still) {
             else if (inkLeft < inkRight)
                 add(still.translucent, inkLeft, inkTop, inkRight, inkBottom);
         }
+    }
 }
 
 void Painter::LayStill(const Still& still) {
