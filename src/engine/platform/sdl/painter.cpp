@@ -8,7 +8,7 @@
 namespace Engine::Sdl {
 namespace {
 
-/// Each still picture takes a screenful of memory.
+/// Each still picture takes up to a screenful of memory.
 constexpr std::size_t maxStills = 3;
 /// Opaque rectangles that hide what lies under them: only the largest few, and none smaller than this part of the
 /// screen, are worth comparing every piece with.
@@ -409,7 +409,12 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     for (Still& kept : stills) {
         if (kept.picture) continue;
         ++drawnStills;
-        kept.picture = CreateTexture(renderer, screen, SDL_TEXTUREACCESS_TARGET);
+        const SDL_Rect whole{0, 0, screen.x, screen.y};
+        kept.area = whole;
+        if (const SDL_Rect covered = Covering(kept.bounds); !kept.bottom)
+            kept.area = SDL_IntersectRect(&covered, &whole, &kept.area) ? kept.area : SDL_Rect{0, 0, 1, 1};
+        kept.picture = CreateTexture(renderer, {kept.area.w, kept.area.h}, SDL_TEXTUREACCESS_TARGET);
+        origin = {kept.area.x, kept.area.y};
         SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
         SDL_SetRenderTarget(renderer, kept.picture.get());
         if (kept.bottom) {
@@ -422,6 +427,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         }
         DrawPieces(list, kept.begin, kept.end, false);
         if (!kept.bottom) FindInk(kept);
+        origin = Size(0);
     }
     SDL_SetRenderTarget(renderer, target);
 }
@@ -430,17 +436,17 @@ void Painter::FindInk(Still& still) {
     still.tiles.clear();
     still.opaque.clear();
     still.translucent.clear();
+    // In the picture's own pixels, laid at its place on the screen.
     const auto add = [&](std::vector<int>& indices, int left, int top, int right, int bottom) {
         const int first = int(still.tiles.size());
         for (const auto& [x, y] :
              {std::pair(left, top), std::pair(right, top), std::pair(right, bottom), std::pair(left, bottom)})
-            still.tiles.push_back(
-                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(screen.x), float(y) / float(screen.y)}});
+            still.tiles.push_back({{float(x + still.area.x), float(y + still.area.y)},
+                                   {255, 255, 255, 255},
+                                   {float(x) / float(still.area.w), float(y) / float(still.area.h)}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     };
-    SDL_Rect area = Covering(still.bounds);
-    const SDL_Rect whole{0, 0, screen.x, screen.y};
-    if (!SDL_IntersectRect(&area, &whole, &area)) return;
+    const SDL_Rect area{0, 0, still.area.w, still.area.h};
     // A row of tiles at a time, to keep no screenful of pixels in memory.
     std::vector<Pixel> pixels;
     const int right = area.x + area.w, bottom = area.y + area.h;
@@ -579,8 +585,9 @@ void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstI
 
     vertices.clear();
     for (const auto& [position, uv, color] : command.points)
-        vertices.push_back(
-            {{position.x, float(screen.y) - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        vertices.push_back({{position.x - float(origin.x), float(screen.y - origin.y) - position.y},
+                            {color.r, color.g, color.b, color.a},
+                            {uv.x, uv.y}});
     const SDL_Rect clip = Covering(command.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetRenderDrawBlendMode(renderer, Over());
@@ -611,7 +618,7 @@ void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command
 SDL_Rect Painter::Covering(const Rect& rect) const {
     // The allowance keeps rounding in a transform from costing a whole further row of pixels.
     const Size first = glm::floor(rect.min + 0.01f), last = glm::ceil(rect.max - 0.01f);
-    return {first.x, screen.y - last.y, last.x - first.x, last.y - first.y};
+    return {first.x - origin.x, screen.y - last.y - origin.y, last.x - first.x, last.y - first.y};
 }
 
 }

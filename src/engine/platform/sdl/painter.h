@@ -55,6 +55,8 @@ private:
         std::size_t begin = 0, end = 0;
         Rect bounds;
         GpuTexture picture;
+        /// Where the picture lies on the screen: one with alpha is only as large as what it holds.
+        SDL_Rect area{};
         /// The bottom one holds the background too and covers the screen; the others have alpha.
         bool bottom = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
@@ -94,6 +96,8 @@ private:
     SDL_Renderer* renderer;
     GpuTextures textures;
     Size screen{0};
+    /// Where the picture being drawn into begins on the screen, from its top left.
+    Size origin{0};
     std::vector<MaskLayers> layers; ///< One for each depth of nesting.
     std::vector<Piece> pieces;
     /// Where each piece's traces begin; one more than there are pieces.

@@ -115,7 +115,8 @@ TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
     EXPECT_EQ(painter->stillsDrawn(), 4);
 }
 
-// A still picture with alpha is laid only where it holds ink; what moves under it shows through everywhere else.
+// A still picture with alpha, as large as what it holds, is laid only where it holds ink; what moves under it shows
+// through everywhere else.
 TEST_F(Stills, APictureWithAlphaShowsAsItsPieces) {
     // Ink in the upper half only, some of it translucent.
     Bitmap bitmap({4, 4}, Color::clear);
@@ -134,6 +135,11 @@ TEST_F(Stills, APictureWithAlphaShowsAsItsPieces) {
         list.AddQuad(&paint, identity, {{5, 3}, {95, 97}}, whole, Color::white);
         Fill({10, 10}, {80, 80}, Color::green);
         Fill({20, 20}, {90, 60}, Color::red.WithAlpha(0.5f));
+        list.BeginMask();
+        Fill({30, 65}, {60, 75}, Color::white);
+        list.BeginMasked();
+        Fill({0, 0}, {100, 100}, Color::blue);
+        list.EndMask();
         Fill({float(frame), 0}, {float(frame) + 3, 100}, Color::white);
         EXPECT_TRUE(DrawsAsFresh()) << frame;
     }
