@@ -460,6 +460,23 @@ void Painter::FindInk(Still& still) {
             add(still.translucent, strip.x, strip.y, right, strip.y + strip.h);
             continue;
         }
+        // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it
+        // saves on them.
+        struct Run {
+            std::vector<int>* kind = nullptr;
+            int left = 0, top = 0, right = 0, bottom = 0;
+            int tilesEnd = 0;
+        } run;
+        const auto extend = [&](std::vector<int>& kind, int left, int top, int right, int bottom, int tileLeft,
+                                int tileRight) {
+            if (run.kind == &kind && run.tilesEnd == tileLeft) {
+                run.top = std::min(run.top, top), run.bottom = std::max(run.bottom, bottom);
+                run.right = right, run.tilesEnd = tileRight;
+                return;
+            }
+            if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+            run = {&kind, left, top, right, bottom, tileRight};
+        };
         // Rows come from the top, as the picture is laid.
         for (int left = area.x / inkTile * inkTile; left < right; left += inkTile) {
             const int x0 = std::max(left, area.x), x1 = std::min(left + inkTile, right);
@@ -477,10 +494,15 @@ void Painter::FindInk(Still& still) {
                 }
             }
             if (opaque)
-                add(still.opaque, x0, y0, x1, y1);
+                extend(still.opaque, x0, y0, x1, y1, x0, x1);
             else if (inkLeft < inkRight)
-                add(still.translucent, inkLeft, inkTop, inkRight, inkBottom);
+                extend(still.translucent, inkLeft, inkTop, inkRight, inkBottom, x0, x1);
+            else if (run.kind) {
+                add(*run.kind, run.left, run.top, run.right, run.bottom);
+                run.kind = nullptr;
+            }
         }
+        if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
     }
 }
 
