@@ -8,7 +8,7 @@
 namespace Engine::Sdl {
 namespace {
 
-/// Each still picture takes a screenful of memory.
+/// Each still picture takes up to a screenful of memory.
 constexpr std::size_t maxStills = 3;
 /// Opaque rectangles that hide what lies under them: only the largest few, and none smaller than this part of the
 /// screen, are worth comparing every piece with.
@@ -18,6 +18,21 @@ constexpr float leastCover = 1.f / 64;
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
+}
+
+/// A picture with alpha is laid in squares of this side, only those that hold ink.
+constexpr int inkTile = 32;
+constexpr std::size_t none = std::size_t(-1);
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    std::uint64_t x = (hash ^ value) + 0x9e3779b97f4a7c15;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t Bits(Vec2 v) {
+    return std::uint64_t(std::bit_cast<std::uint32_t>(v.x)) | std::uint64_t(std::bit_cast<std::uint32_t>(v.y)) << 32;
 }
 
 SDL_BlendMode Keeping(MaskSide side) {
@@ -51,14 +66,19 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
         stills.clear();
         lastTraces.clear();
         lastTraceStarts.clear();
+        lastHashes.clear();
+        lastStillFor.clear();
     }
     Slice(list);
+    HashPieces();
     KeepStill(list, target);
     SDL_SetRenderTarget(renderer, target);
-    if ((stills.empty() || stills.front().begin != 0) && !coversScreen) Clear(list.background());
+    if ((stills.empty() || !stills.front().bottom) && !coversScreen) Clear(list.background());
     DrawPieces(list, 0, pieces.size(), true);
     std::swap(traces, lastTraces);
     std::swap(traceStarts, lastTraceStarts);
+    std::swap(hashes, lastHashes);
+    std::swap(stillFor, lastStillFor);
     lastBackground = list.background();
 }
 
@@ -221,37 +241,136 @@ std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, s
     return shown;
 }
 
+void Painter::HashPieces() {
+    hashes.resize(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::uint64_t hash = pieces[i].isMask;
+        for (std::size_t t = traceStarts[i]; t < traceStarts[i + 1]; ++t) {
+            const Trace& trace = traces[t];
+            hash = Mix(hash, std::uint64_t(trace.kind) | std::uint64_t(trace.side) << 8 |
+                                 std::uint64_t(std::uint32_t(trace.revision)) << 32);
+            hash = Mix(hash, std::uint64_t(trace.texture.slot) | std::uint64_t(trace.texture.generation) << 32);
+            for (const Rect& rect : {trace.clip, trace.bounds}) hash = Mix(Mix(hash, Bits(rect.min)), Bits(rect.max));
+            for (const DrawList::Point& corner : trace.corners)
+                hash = Mix(Mix(Mix(hash, Bits(corner.position)), Bits(corner.uv)),
+                           std::bit_cast<std::uint32_t>(corner.color));
+        }
+        hashes[i] = hash;
+    }
+}
+
+bool Painter::SameAsLast(std::size_t piece, std::size_t lastPiece) const {
+    if (hashes[piece] != lastHashes[lastPiece]) return false;
+    const std::size_t from = traceStarts[piece], to = traceStarts[piece + 1];
+    const std::size_t lastFrom = lastTraceStarts[lastPiece], lastTo = lastTraceStarts[lastPiece + 1];
+    return to - from == lastTo - lastFrom &&
+           std::equal(traces.begin() + std::ptrdiff_t(from), traces.begin() + std::ptrdiff_t(to),
+                      lastTraces.begin() + std::ptrdiff_t(lastFrom));
+}
+
+void Painter::Align() {
+    const std::size_t count = pieces.size(), lastCount = lastHashes.size();
+    matched.assign(count, none);
+    lastMatched.assign(lastCount, none);
+    if (count == 0 || lastCount == 0) return;
+    const auto pair = [&](std::size_t piece, std::size_t lastPiece) {
+        matched[piece] = lastPiece;
+        lastMatched[lastPiece] = piece;
+    };
+
+    // Pieces that occur as often in each frame anchor the rest, the first of them now with the first of them then
+    // and so on: the most of those pairs that keep their order.
+    const auto sortByHash = [](std::vector<std::pair<std::uint64_t, std::size_t>>& sorted,
+                               const std::vector<std::uint64_t>& from) {
+        sorted.clear();
+        for (std::size_t i = 0; i < from.size(); ++i) sorted.emplace_back(from[i], i);
+        std::ranges::sort(sorted);
+    };
+    sortByHash(byHash, hashes);
+    sortByHash(lastByHash, lastHashes);
+    anchors.clear();
+    for (std::size_t n = 0, k = 0; n < count && k < lastCount;) {
+        const std::uint64_t hash = byHash[n].first;
+        if (lastByHash[k].first != hash) {
+            lastByHash[k].first < hash ? ++k : ++n;
+            continue;
+        }
+        std::size_t nowEnd = n, lastEnd = k;
+        while (nowEnd < count && byHash[nowEnd].first == hash) ++nowEnd;
+        while (lastEnd < lastCount && lastByHash[lastEnd].first == hash) ++lastEnd;
+        if (nowEnd - n == lastEnd - k)
+            for (; n < nowEnd; ++n, ++k)
+                if (SameAsLast(byHash[n].second, lastByHash[k].second))
+                    anchors.emplace_back(byHash[n].second, lastByHash[k].second);
+        n = nowEnd, k = lastEnd;
+    }
+    std::ranges::sort(anchors);
+    // The longest run of anchors rising in both frames, by patience.
+    std::vector<std::size_t> tails, previous(anchors.size(), none);
+    for (std::size_t a = 0; a < anchors.size(); ++a) {
+        const auto at = std::ranges::lower_bound(tails, anchors[a].second, std::less(),
+                                                 [&](std::size_t t) { return anchors[t].second; });
+        if (at != tails.begin()) previous[a] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(a);
+        else
+            *at = a;
+    }
+    for (std::size_t a = tails.empty() ? none : tails.back(); a != none; a = previous[a])
+        pair(anchors[a].first, anchors[a].second);
+
+    // Identical neighbours of what is paired, and of either end, pair up too.
+    for (std::size_t i = 0, next = 0; i < count; ++i) {
+        if (matched[i] != none)
+            next = matched[i] + 1;
+        else if (next < lastCount && lastMatched[next] == none && SameAsLast(i, next))
+            pair(i, next++);
+        else
+            next = none;
+    }
+    for (std::size_t i = count, before = lastCount - 1; i-- > 0;) {
+        if (matched[i] != none)
+            before = matched[i] - 1; // From 0, `none`.
+        else if (before != none && lastMatched[before] == none && SameAsLast(i, before))
+            pair(i, before--);
+        else
+            before = none;
+    }
+}
+
+void Painter::FollowStills(bool sameBackground) {
+    std::erase_if(stills, [&](Still& kept) {
+        if (kept.bottom && !sameBackground) return true;
+        const std::size_t begin = kept.begin < lastMatched.size() ? lastMatched[kept.begin] : none;
+        // The bottom picture holds the background, so nothing may come under it.
+        if (begin == none || (kept.bottom && begin != 0)) return true;
+        for (std::size_t k = kept.begin; k < kept.end; ++k)
+            if (k >= lastMatched.size() || lastMatched[k] != begin + (k - kept.begin)) return true;
+        kept.end = begin + (kept.end - kept.begin);
+        kept.begin = begin;
+        return false;
+    });
+}
+
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     // Which pieces are as they were in the last frame.
     const std::size_t count = pieces.size();
-    const std::size_t lastCount = lastTraceStarts.empty() ? 0 : lastTraceStarts.size() - 1;
-    std::vector<int> still(count, 0);
     const bool sameBackground = list.background() == lastBackground;
-    for (std::size_t i = 0; i < std::min(count, lastCount); ++i) {
-        const std::size_t from = traceStarts[i], to = traceStarts[i + 1];
-        const std::size_t lastFrom = lastTraceStarts[i], lastTo = lastTraceStarts[i + 1];
-        const bool same = to - from == lastTo - lastFrom &&
-                          std::equal(traces.begin() + std::ptrdiff_t(from), traces.begin() + std::ptrdiff_t(to),
-                                     lastTraces.begin() + std::ptrdiff_t(lastFrom));
-        if (same) still[i] = i < stillFor.size() ? stillFor[i] + 1 : 1;
-    }
+    Align();
+    stillFor.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        if (matched[i] != none) stillFor[i] = lastStillFor[matched[i]] + 1;
     // The background counts as the bottom piece's.
-    if (!sameBackground && count > 0) still[0] = 0;
-    stillFor = std::move(still);
+    if (!sameBackground && count > 0) stillFor[0] = 0;
+    FollowStills(sameBackground);
 
-    // A still picture whose run has changed is out of date.
-    std::erase_if(stills, [&](const Still& kept) {
-        for (std::size_t i = kept.begin; i < kept.end; ++i)
-            if (i >= count || stillFor[i] == 0) return true;
-        return false;
-    });
-
-    // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own.
+    // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own: the
+    // ones that save the most, in place of one that saves less than half as much once all pictures are taken.
     const float screenArea = float(screen.x) * float(screen.y);
-    std::vector<Still> made;
+    std::vector<Still> runs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count;) {
-        while (kept < stills.size() && stills[kept].end <= i) made.push_back(std::move(stills[kept++]));
+        while (kept < stills.size() && stills[kept].end <= i) ++kept;
         if (kept < stills.size() && stills[kept].begin <= i) {
             i = stills[kept].end;
             continue;
@@ -272,20 +391,33 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one
         // for each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
         const Vec2 covered = i == 0 ? Vec2(screen) : glm::max(bounds.size(), 0.f);
-        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea &&
-            made.size() + (stills.size() - kept) < maxStills)
-            made.push_back({i, end, bounds, nullptr});
+        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea)
+            runs.push_back(
+                {.begin = i, .end = end, .bounds = bounds, .bottom = i == 0, .saving = area - covered.x * covered.y});
         i = end;
     }
-    while (kept < stills.size()) made.push_back(std::move(stills[kept++]));
-    stills = std::move(made);
+    std::ranges::sort(runs, std::greater(), &Still::saving);
+    for (Still& run : runs) {
+        if (stills.size() >= maxStills) {
+            const auto least = std::ranges::min_element(stills, std::less(), &Still::saving);
+            if (run.saving <= 2 * least->saving) break;
+            stills.erase(least);
+        }
+        stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
+    }
 
     for (Still& kept : stills) {
         if (kept.picture) continue;
-        kept.picture = CreateTexture(renderer, screen, SDL_TEXTUREACCESS_TARGET);
+        ++drawnStills;
+        const SDL_Rect whole{0, 0, screen.x, screen.y};
+        kept.area = whole;
+        if (const SDL_Rect covered = Covering(kept.bounds); !kept.bottom)
+            kept.area = SDL_IntersectRect(&covered, &whole, &kept.area) ? kept.area : SDL_Rect{0, 0, 1, 1};
+        kept.picture = CreateTexture(renderer, {kept.area.w, kept.area.h}, SDL_TEXTUREACCESS_TARGET);
+        origin = {kept.area.x, kept.area.y};
         SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
         SDL_SetRenderTarget(renderer, kept.picture.get());
-        if (kept.begin == 0) {
+        if (kept.bottom) {
             // The bottom run, with the background, covers every pixel.
             Clear(list.background());
             SDL_SetTextureBlendMode(kept.picture.get(), SDL_BLENDMODE_NONE);
@@ -294,8 +426,101 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             SDL_RenderClear(renderer);
         }
         DrawPieces(list, kept.begin, kept.end, false);
+        if (!kept.bottom) FindInk(kept);
+        origin = Size(0);
     }
     SDL_SetRenderTarget(renderer, target);
+}
+
+void Painter::FindInk(Still& still) {
+    still.tiles.clear();
+    still.opaque.clear();
+    still.translucent.clear();
+    // In the picture's own pixels, laid at its place on the screen.
+    const auto add = [&](std::vector<int>& indices, int left, int top, int right, int bottom) {
+        const int first = int(still.tiles.size());
+        for (const auto& [x, y] :
+             {std::pair(left, top), std::pair(right, top), std::pair(right, bottom), std::pair(left, bottom)})
+            still.tiles.push_back({{float(x + still.area.x), float(y + still.area.y)},
+                                   {255, 255, 255, 255},
+                                   {float(x) / float(still.area.w), float(y) / float(still.area.h)}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    };
+    const SDL_Rect area{0, 0, still.area.w, still.area.h};
+    // A row of tiles at a time, to keep no screenful of pixels in memory.
+    std::vector<Pixel> pixels;
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    for (int top = area.y / inkTile * inkTile; top < bottom; top += inkTile) {
+        const SDL_Rect strip{area.x, std::max(top, area.y), area.w,
+                             std::min(top + inkTile, bottom) - std::max(top, area.y)};
+        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
+        if (SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                 strip.w * int(sizeof(Pixel))) != 0) {
+            // Unread, it is laid whole.
+            add(still.translucent, strip.x, strip.y, right, strip.y + strip.h);
+            continue;
+        }
+        // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it
+        // saves on them.
+        struct Run {
+            std::vector<int>* kind = nullptr;
+            int left = 0, top = 0, right = 0, bottom = 0;
+            int tilesEnd = 0;
+        } run;
+        const auto extend = [&](std::vector<int>& kind, int left, int top, int right, int bottom, int tileLeft,
+                                int tileRight) {
+            if (run.kind == &kind && run.tilesEnd == tileLeft) {
+                run.top = std::min(run.top, top), run.bottom = std::max(run.bottom, bottom);
+                run.right = right, run.tilesEnd = tileRight;
+                return;
+            }
+            if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+            run = {&kind, left, top, right, bottom, tileRight};
+        };
+        // Rows come from the top, as the picture is laid.
+        for (int left = area.x / inkTile * inkTile; left < right; left += inkTile) {
+            const int x0 = std::max(left, area.x), x1 = std::min(left + inkTile, right);
+            const int y0 = strip.y, y1 = strip.y + strip.h;
+            int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
+            bool opaque = true;
+            for (int y = y0; y < y1; ++y) {
+                const Pixel* row = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint8_t alpha = row[x - strip.x].a;
+                    opaque = opaque && alpha == 255;
+                    if (alpha == 0) continue;
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+                }
+            }
+            if (opaque)
+                extend(still.opaque, x0, y0, x1, y1, x0, x1);
+            else if (inkLeft < inkRight)
+                extend(still.translucent, inkLeft, inkTop, inkRight, inkBottom, x0, x1);
+            else if (run.kind) {
+                add(*run.kind, run.left, run.top, run.right, run.bottom);
+                run.kind = nullptr;
+            }
+        }
+        if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+    }
+}
+
+void Painter::LayStill(const Still& still) {
+    SDL_Texture* picture = still.picture.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (still.bottom) {
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        return;
+    }
+    const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {
+        if (indices.empty()) return;
+        SDL_SetTextureBlendMode(picture, blend);
+        SDL_RenderGeometry(renderer, picture, still.tiles.data(), int(still.tiles.size()), indices.data(),
+                           int(indices.size()));
+    };
+    lay(still.opaque, SDL_BLENDMODE_NONE);
+    lay(still.translucent, Over());
 }
 
 void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill) {
@@ -303,10 +528,7 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
     auto nextStill = useStill ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
     for (std::size_t i = first; i < end;) {
         if (nextStill != stills.end() && nextStill->begin == i) {
-            const SDL_Rect area =
-                nextStill->begin == 0 ? SDL_Rect{0, 0, screen.x, screen.y} : Covering(nextStill->bounds);
-            SDL_RenderSetClipRect(renderer, nullptr);
-            SDL_RenderCopy(renderer, nextStill->picture.get(), &area, &area);
+            LayStill(*nextStill);
             i = nextStill->end;
             ++nextStill;
             continue;
@@ -385,8 +607,9 @@ void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstI
 
     vertices.clear();
     for (const auto& [position, uv, color] : command.points)
-        vertices.push_back(
-            {{position.x, float(screen.y) - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        vertices.push_back({{position.x - float(origin.x), float(screen.y - origin.y) - position.y},
+                            {color.r, color.g, color.b, color.a},
+                            {uv.x, uv.y}});
     const SDL_Rect clip = Covering(command.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetRenderDrawBlendMode(renderer, Over());
@@ -417,7 +640,7 @@ void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command
 SDL_Rect Painter::Covering(const Rect& rect) const {
     // The allowance keeps rounding in a transform from costing a whole further row of pixels.
     const Size first = glm::floor(rect.min + 0.01f), last = glm::ceil(rect.max - 0.01f);
-    return {first.x, screen.y - last.y, last.x - first.x, last.y - first.y};
+    return {first.x - origin.x, screen.y - last.y - origin.y, last.x - first.x, last.y - first.y};
 }
 
 }

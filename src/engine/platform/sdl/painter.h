@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/gpu_textures.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace Engine::Sdl {
@@ -17,6 +18,8 @@ public:
     /// Onto the window, unless a target is given.
     void Paint(const DrawList& list, SDL_Texture* target = nullptr);
     Bitmap Capture(const DrawList& list);
+    /// How many pictures of what stands still have been drawn so far: each one drawn again is a layer paid twice.
+    int stillsDrawn() const { return drawnStills; }
 
 private:
     /// A mask's shape and its content are each drawn aside; the one then cuts the other on its way to the picture.
@@ -52,6 +55,15 @@ private:
         std::size_t begin = 0, end = 0;
         Rect bounds;
         GpuTexture picture;
+        /// Where the picture lies on the screen: one with alpha is only as large as what it holds.
+        SDL_Rect area{};
+        /// The bottom one holds the background too and covers the screen; the others have alpha.
+        bool bottom = false;
+        /// What laying it saves each frame over drawing its pieces, in pixels.
+        float saving = 0;
+        /// Where one with alpha holds ink: tiles wholly opaque, laid without blending, and the rest, blended.
+        std::vector<SDL_Vertex> tiles;
+        std::vector<int> opaque, translucent;
     };
 
     void Slice(const DrawList& list);
@@ -62,6 +74,15 @@ private:
     std::optional<Rect> OpaqueRectangle(const DrawList::Command& command, std::size_t index);
     /// Joins the rectangle with those that it lies beside in a line.
     void AddCover(Rect shown);
+    void HashPieces();
+    bool SameAsLast(std::size_t piece, std::size_t lastPiece) const;
+    /// Pairs each piece with an identical one of the last frame, keeping their order, as a diff pairs lines.
+    void Align();
+    /// Moves each still picture to where its run now stands, and drops those whose run has changed.
+    void FollowStills(bool sameBackground);
+    /// Reads a picture with alpha back once, to lay it only where it holds ink.
+    void FindInk(Still& still);
+    void LayStill(const Still& still);
     void Draw(std::span<const DrawList::Command> commands);
     void KeepStill(const DrawList& list, SDL_Texture* target);
     /// Draws pieces from the first onwards, laying each still picture in place of its run, and stops at `end`.
@@ -75,18 +96,26 @@ private:
     SDL_Renderer* renderer;
     GpuTextures textures;
     Size screen{0};
+    /// Where the picture being drawn into begins on the screen, from its top left.
+    Size origin{0};
     std::vector<MaskLayers> layers; ///< One for each depth of nesting.
     std::vector<Piece> pieces;
     /// Where each piece's traces begin; one more than there are pieces.
     std::vector<std::size_t> traceStarts, lastTraceStarts;
     std::vector<Trace> traces, lastTraces;
+    std::vector<std::uint64_t> hashes, lastHashes;
+    /// For each piece, the identical piece of the last frame, and for each of those, the piece now; `none` if none.
+    std::vector<std::size_t> matched, lastMatched;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byHash, lastByHash; ///< Kept for their buffers.
+    std::vector<std::pair<std::size_t, std::size_t>> anchors;
     /// How many frames running each piece has been as it was.
-    std::vector<int> stillFor;
+    std::vector<int> stillFor, lastStillFor;
     Color lastBackground;
     std::vector<Still> stills; ///< In the order of their runs.
     std::vector<Cover> covers; ///< This frame's opaque rectangles.
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
+    int drawnStills = 0;
     std::vector<SDL_Vertex> vertices;
 };
 

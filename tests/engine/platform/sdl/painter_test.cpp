@@ -1,0 +1,150 @@
+#include "engine/platform/sdl/painter.h"
+#include "engine/platform/window.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace Engine::Sdl {
+namespace {
+
+const Matrix identity(1);
+const Rect whole{{0, 0}, {1, 1}};
+
+// A painter of its own on an offscreen window, to see which still pictures it draws.
+class Stills : public testing::Test {
+protected:
+    Stills() {
+        window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        renderer =
+            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        if (!renderer) throw std::runtime_error(SDL_GetError());
+        painter.emplace(renderer);
+    }
+    ~Stills() override {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+
+    void Fill(Vec2 min, Vec2 max, Color color) { list.AddQuad(nullptr, identity, {min, max}, whole, color); }
+    /// Draws the list as the next frame, as a painter that has seen no frame before would.
+    testing::AssertionResult DrawsAsFresh() {
+        const Bitmap seen = painter->Capture(list);
+        const Bitmap expected = Painter(renderer).Capture(list);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const Pixel a = expected.row(y)[x], b = seen.row(y)[x];
+                for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
+                    if (std::abs(one - other) > 2)
+                        return testing::AssertionFailure()
+                               << "at " << x << ", " << y << " it shows " << int(b.r) << ", " << int(b.g) << ", "
+                               << int(b.b) << " for " << int(a.r) << ", " << int(a.g) << ", " << int(a.b);
+            }
+        return testing::AssertionSuccess();
+    }
+
+    Window video{{.size = {16, 16}, .offscreen = true}}; ///< Starts SDL's video as the game does.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<Painter> painter;
+    DrawList list{{100, 100}};
+};
+
+// Particles come and go under still hills, a spot appears among the hills' layers, and then the hills change.
+TEST_F(Stills, ARunOutlastsChangesBeforeItButNotWithinIt) {
+    int particles = 2;
+    bool spot = false;
+    Color hills = Color::green;
+    float mover = 10;
+    const auto frame = [&] {
+        mover += 1;
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {100, 100}, Color::blue);
+        for (int i = 0; i < particles; ++i) Fill({mover + 7.f * i, 50}, {mover + 7.f * i + 5, 55}, Color::white);
+        for (int layer = 0; layer < 3; ++layer) {
+            Fill({0, 45}, {100, 100}, hills.WithAlpha(0.5f));
+            if (spot && layer == 0) Fill({60, 70}, {70, 80}, Color::yellow);
+        }
+        Fill({mover, 10}, {mover + 10, 20}, Color::red);
+        return DrawsAsFresh();
+    };
+
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(frame());
+    ASSERT_EQ(painter->stillsDrawn(), 2) << "the ground and the hills";
+    for (const int count : {3, 0, 5, 1}) {
+        particles = count;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame()) << count;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 2) << "the particles broke a run after them";
+
+    spot = true;
+    EXPECT_TRUE(frame());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame());
+    spot = false;
+    EXPECT_TRUE(frame());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame());
+    EXPECT_EQ(painter->stillsDrawn(), 4) << "the hills with the spot, and again without it";
+
+    hills = Color::red;
+    EXPECT_TRUE(frame());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame());
+    EXPECT_EQ(painter->stillsDrawn(), 5);
+}
+
+// Three small runs take every picture there is; a run that saves far more, once it stands still, takes one of them.
+TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
+    bool veilMoves = true;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 5) {
+            ASSERT_EQ(painter->stillsDrawn(), 3);
+            veilMoves = false;
+        }
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        const auto mover = [&](float y) { Fill({float(frame), y}, {float(frame) + 5, y + 5}, Color::white); };
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(0, 50)}) {
+            mover(corner.y + 20);
+            for (int layer = 0; layer < 2; ++layer) Fill(corner, corner + 50.f, Color::green.WithAlpha(0.5f));
+        }
+        mover(90);
+        for (int layer = 0; layer < 3; ++layer)
+            Fill({0, 0}, {100, 100}, Color(veilMoves ? 0.05f * float(frame) : 0.5f, 0, 1).WithAlpha(0.3f));
+        EXPECT_TRUE(DrawsAsFresh()) << frame;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 4);
+}
+
+// A still picture with alpha, as large as what it holds, is laid only where it holds ink; what moves under it shows
+// through everywhere else.
+TEST_F(Stills, APictureWithAlphaShowsAsItsPieces) {
+    // Ink in the upper half only, some of it translucent.
+    Bitmap bitmap({4, 4}, Color::clear);
+    for (int y = 2; y < 4; ++y) {
+        bitmap.SetPixel(1, y, Color::white.WithAlpha(0.5f));
+        bitmap.SetPixel(2, y, y == 2 ? Color::yellow : Color::white);
+    }
+    const Texture paint(bitmap);
+    for (int frame = 0; frame < 6; ++frame) {
+        // Stripes that change in every frame, so that none of them stands still.
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int stripe = 0; stripe < 10; ++stripe)
+            Fill({10.f * stripe, 0}, {10.f * stripe + 10, 100},
+                 Color(0.1f * float(stripe), 0.02f * float(frame), 1 - 0.1f * float(stripe)));
+        list.AddQuad(&paint, identity, {{5, 3}, {95, 97}}, whole, Color::white);
+        Fill({10, 10}, {80, 80}, Color::green);
+        Fill({20, 20}, {90, 60}, Color::red.WithAlpha(0.5f));
+        list.BeginMask();
+        Fill({30, 65}, {60, 75}, Color::white);
+        list.BeginMasked();
+        Fill({0, 0}, {100, 100}, Color::blue);
+        list.EndMask();
+        Fill({float(frame), 0}, {float(frame) + 3, 100}, Color::white);
+        EXPECT_TRUE(DrawsAsFresh()) << frame;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 1);
+}
+
+}
+}
