@@ -141,6 +141,69 @@ TEST_F(Drawing, AnAtlasDrawnSmallIsSharpOnceDrawnLarger) {
     for (int y = 40; y < 44; ++y) EXPECT_TRUE(Shows(50, y, y % 2 == 0 ? Color::white : Color::black)) << y;
 }
 
+/// A page of odd size with detail and translucency everywhere, and its file.
+struct Page {
+    Bitmap pixels{{97, 61}};
+    std::string file;
+
+    Page() {
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                pixels.row(y)[x] = {std::uint8_t(x * 37 + y * 11), std::uint8_t(y * 53 ^ x * 7),
+                                    std::uint8_t((x ^ y) * 29), std::uint8_t(x % 7 == 0 ? 0 : 40 + (x * y) % 216)};
+        file = pixels.EncodePng();
+    }
+};
+
+// A page not in memory is read from its file a row at a time, and reduced as it is read: at every scale it is kept at,
+// it must look just as when it is decoded whole.
+TEST_F(Drawing, APageReadARowAtATimeLooksAsWhenDecodedWhole) {
+    const Page page;
+    const auto decode = [&] { return Bitmap::Decode(page.file); };
+    const Texture decoded(page.pixels.size(), decode), read(page.pixels.size(), decode, [&] { return page.file; });
+    // Drawn at a half, two thirds and the whole of its size, and larger, it is kept at those scales.
+    for (const float scale : {0.5f, 0.7f, 1.f, 1.6f}) {
+        std::array<Bitmap, 2> pictures;
+        for (int i = 0; i < 2; ++i) {
+            Window fresh{{.size = {16, 16}, .offscreen = true}};
+            list.Reset({160, 100});
+            list.Clear(Color::white);
+            list.AddQuad(i == 0 ? &decoded : &read, identity, {{1, 2}, Vec2(1, 2) + Vec2(page.pixels.size()) * scale},
+                         whole, Color::white);
+            pictures[i] = fresh.Capture(list);
+        }
+        EXPECT_TRUE(std::ranges::equal(pictures[0].pixels(), pictures[1].pixels())) << "at " << scale;
+    }
+}
+
+// The pixels of a page go once the GPU has them; whoever reads them later gets them all the same, and a change
+// written to them shows in the next frame and is kept.
+TEST_F(Drawing, APageThatLetGoOfItsPixelsStillGivesThemAndShowsAChange) {
+    const Page page;
+    int decoded = 0;
+    Texture texture(
+        page.pixels.size(), [&] { return ++decoded, Bitmap::Decode(page.file); }, [&] { return page.file; });
+    EXPECT_TRUE(std::ranges::equal(texture.pixels().pixels(), page.pixels.pixels()));
+    list.AddQuad(&texture, identity, {{0, 0}, {97, 61}}, whole, Color::white);
+    Draw();
+    // A part is read from the file only as far as it reaches, and is clear where it lies outside the page.
+    EXPECT_TRUE(std::ranges::equal(texture.CopyPixels({90, 50}, {10, 20}).pixels(),
+                                   page.pixels.Cropped({90, 50}, {10, 20}).pixels()));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(std::ranges::equal(texture.pixels().pixels(), page.pixels.pixels()));
+    EXPECT_EQ(decoded, 2);
+
+    texture.EditPixels().SetPixel(20, 30, Color::black);
+    Draw();
+    EXPECT_TRUE(Shows(20, 30, Color::black));
+    list.Reset({100, 100});
+    list.AddQuad(&texture, identity, {{0, 0}, {97, 61}}, whole, Color::white);
+    Draw();
+    EXPECT_TRUE(Shows(20, 30, Color::black));
+    EXPECT_EQ(texture.pixels().GetPixel(20, 30), Color::black);
+    EXPECT_EQ(decoded, 2);
+}
+
 // What stands still from frame to frame is drawn once into a picture of its own; whatever changes under, over or
 // within it, or the screen's size, must show at once.
 TEST_F(Drawing, WhatStandsStillIsRedrawnAfterAChangeOrAResize) {
