@@ -126,6 +126,23 @@ TEST_F(Drawing, AShrunkenAtlasStaysSmooth) {
     for (int y = 10; y < 20; ++y) EXPECT_TRUE(Shows(50, y, Color::gray));
 }
 
+// Its mipmaps are made when it is first drawn small, after it has been drawn at full size.
+TEST_F(Drawing, AnAtlasDrawnLargeStaysSmoothOnceDrawnSmall) {
+    const Texture stripes({400, 400}, [] {
+        Bitmap bitmap({400, 400}, Color::black);
+        for (int y = 0; y < 400; y += 2) std::ranges::fill(bitmap.row(y), Pixel::From(Color::white));
+        return bitmap;
+    });
+    list.AddQuad(&stripes, identity, {{0, 0}, {400, 400}}, whole, Color::white);
+    Draw();
+    EXPECT_TRUE(Shows(50, 40, Color::white));
+    EXPECT_TRUE(Shows(50, 41, Color::black));
+    list.Reset({100, 100});
+    list.AddQuad(&stripes, identity, {{0, 0}, {80, 80}}, whole, Color::white);
+    Draw();
+    for (int y = 10; y < 20; ++y) EXPECT_TRUE(Shows(50, y, Color::gray)) << y;
+}
+
 TEST_F(Drawing, AnAtlasDrawnSmallIsSharpOnceDrawnLarger) {
     const Texture stripes({100, 100}, [] {
         Bitmap bitmap({100, 100}, Color::black);
@@ -161,8 +178,9 @@ TEST_F(Drawing, APageReadARowAtATimeLooksAsWhenDecodedWhole) {
     const Page page;
     const auto decode = [&] { return Bitmap::Decode(page.file); };
     const Texture decoded(page.pixels.size(), decode), read(page.pixels.size(), decode, [&] { return page.file; });
-    // Drawn at a half, two thirds and the whole of its size, and larger, it is kept at those scales.
-    for (const float scale : {0.5f, 0.7f, 1.f, 1.6f}) {
+    // Drawn at a half, two thirds and the whole of its size, and larger, it is kept at those scales; smaller, it has
+    // mipmaps.
+    for (const float scale : {0.2f, 0.5f, 0.7f, 1.f, 1.6f}) {
         std::array<Bitmap, 2> pictures;
         for (int i = 0; i < 2; ++i) {
             Window fresh{{.size = {16, 16}, .offscreen = true}};

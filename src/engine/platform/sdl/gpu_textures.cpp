@@ -137,6 +137,20 @@ void WithGlTexture(SDL_Renderer* renderer, SDL_Texture* texture, auto call) {
     SDL_GL_UnbindTexture(texture);
 }
 
+/// Gives the texture storage for its reductions before its pixels are sent. Made later, in place, the storage is
+/// made anew beside the old, which for a moment holds the texture twice over.
+void MakeRoomForReductions(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
+    WithGlTexture(renderer, texture, [size](auto set) {
+        const auto image = FindGl<decltype(glTexImage2D)>("glTexImage2D");
+        if (!FindGl<void(GLenum)>("glGenerateMipmap") || !image) return;
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, reductions);
+        // A picture of another size lets go of the present storage; then the storage made for the right size has
+        // room for the reductions that the texture now asks for.
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    });
+}
+
 void AddReductions(SDL_Renderer* renderer, SDL_Texture* texture) {
     WithGlTexture(renderer, texture, [](auto set) {
         const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
@@ -168,12 +182,16 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float leastShrinkage) {
     Copy* known = Find(texture);
-    const float scale = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
-    // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now.
-    if (known && known->texture && scale > known->scale) known->revision = -1;
-    Copy& copy = UpToDate(texture, known ? std::max(known->scale, scale) : scale);
+    const float wanted = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
+    const float scale = known ? std::max(known->scale, wanted) : wanted;
     // Without a GPU, merely having mipmaps switched on makes large scenery a third dearer to draw.
-    const bool needed = texture.hasReductions() && shrinkage * copy.scale > std::exp2(-sharpness);
+    const bool needed = texture.hasReductions() && shrinkage * scale > std::exp2(-sharpness);
+    // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now, and one first drawn
+    // small is sent again with room for its reductions.
+    if (known && known->texture && (scale > known->scale || (needed && !known->hasReductions))) known->revision = -1;
+    Copy& copy = copies[texture.handle()];
+    copy.wantsReductions = copy.wantsReductions || needed;
+    UpToDate(texture, scale);
     if (copy.texture && needed != copy.usesReductions) {
         copy.usesReductions = needed;
         if (needed && !copy.hasReductions) {
@@ -248,9 +266,10 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     if (!copy.texture) {
         copy.texture = CreateTexture(renderer, size, SDL_TEXTUREACCESS_STATIC);
         copy.size = size;
-        copy.usesReductions = false;
+        copy.usesReductions = copy.hasReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
+    if (copy.wantsReductions && !copy.hasReductions) MakeRoomForReductions(renderer, copy.texture.get(), size);
     OpacityGrid opacity(from);
     // The source's rows from the top, with alpha multiplied in.
     int unread = from.y;
@@ -273,8 +292,8 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     if (sent) copy.opacity = std::move(opacity);
     whole.reset();
     texture.LetGoOfPixels();
-    // The reductions are made when the texture is first drawn small, which many never are.
-    copy.hasReductions = copy.usesReductions;
+    // The reductions are made once the texture is drawn small, which many never are.
+    copy.hasReductions = copy.wantsReductions;
     if (copy.hasReductions) AddReductions(renderer, copy.texture.get());
 }
 
