@@ -102,6 +102,43 @@ TEST_F(Drawing, MasksAndClipsNest) {
     EXPECT_TRUE(Shows(45, 97, Color::white));
 }
 
+// A mask's layers are only as large as what it shows, wherever that lies on the screen, and follow it as it moves and
+// grows.
+TEST_F(Drawing, MasksShowWhereverTheyLieAndAsTheyMoveAndGrow) {
+    const auto draw = [&](Vec2 corner, float size) {
+        list.Reset({400, 300});
+        list.Clear(Color::blue);
+        // Its shape leaves out the lower right quarter.
+        list.BeginMask();
+        Fill(corner, corner + Vec2(size / 2, size), Color::green);
+        Fill(corner + size / 2, corner + size, Color::green);
+        list.BeginMasked();
+        Fill({0, 0}, {400, 300}, Color::red);
+        // Within it, a mask of its own, nearer the screen's corner.
+        list.BeginMask();
+        Fill(corner + size / 2, corner + size, Color::green);
+        list.BeginMasked(MaskSide::Outside);
+        Fill({0, 0}, {400, 300}, Color::white);
+        list.EndMask();
+        list.EndMask();
+        Draw();
+        const Vec2 inner = corner + size * 0.25f, outer = corner + size * 0.6f;
+        EXPECT_TRUE(Shows(int(inner.x), int(inner.y), Color::white)) << corner.x << ", " << corner.y;
+        EXPECT_TRUE(Shows(int(outer.x), int(outer.y), Color::red)) << corner.x << ", " << corner.y;
+        for (const Vec2& out :
+             {corner - 2.f, corner + size + 2.f, Vec2(corner.x - 2, outer.y), corner + size * Vec2(0.75f, 0.25f)}) {
+            if (out.x >= 0 && out.y >= 0 && out.x < 400 && out.y < 300) {
+                EXPECT_TRUE(Shows(int(out.x), int(out.y), Color::blue)) << out.x << ", " << out.y;
+            }
+        }
+    };
+    draw({300, 200}, 60);
+    draw({10, 220}, 60);
+    draw({340, 10}, 60);
+    draw({20, 20}, 200);
+    draw({340, 250}, 80); // Partly off the screen.
+}
+
 TEST_F(Drawing, ShowsWhatIsWrittenToATextureWithoutDarkFringes) {
     Texture texture(Bitmap({2, 2}));
     list.Clear(Color::white);
