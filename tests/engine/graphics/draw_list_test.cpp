@@ -105,9 +105,12 @@ TEST_F(Drawing, MasksAndClipsNest) {
 // A mask's layers are only as large as what it shows, wherever that lies on the screen, and follow it as it moves and
 // grows.
 TEST_F(Drawing, MasksShowWhereverTheyLieAndAsTheyMoveAndGrow) {
+    int frame = 0;
     const auto draw = [&](Vec2 corner, float size) {
         list.Reset({400, 300});
         list.Clear(Color::blue);
+        // Something moving below, so that the mask, once it stands still, is drawn into a picture of its own.
+        Fill(Vec2(float(frame++ % 2), 0), {2, 1}, Color::blue);
         // Its shape leaves out the lower right quarter.
         list.BeginMask();
         Fill(corner, corner + Vec2(size / 2, size), Color::green);
@@ -132,11 +135,12 @@ TEST_F(Drawing, MasksShowWhereverTheyLieAndAsTheyMoveAndGrow) {
             }
         }
     };
-    draw({300, 200}, 60);
-    draw({10, 220}, 60);
-    draw({340, 10}, 60);
-    draw({20, 20}, 200);
-    draw({340, 250}, 80); // Partly off the screen.
+    // Each three times: the third is laid from a still picture.
+    for (int time = 0; time < 3; ++time) draw({300, 200}, 60);
+    for (int time = 0; time < 3; ++time) draw({10, 220}, 60);
+    for (int time = 0; time < 3; ++time) draw({340, 10}, 60);
+    for (int time = 0; time < 3; ++time) draw({20, 20}, 200);
+    for (int time = 0; time < 3; ++time) draw({340, 250}, 80); // Partly off the screen.
 }
 
 TEST_F(Drawing, ShowsWhatIsWrittenToATextureWithoutDarkFringes) {
