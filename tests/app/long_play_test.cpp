@@ -101,14 +101,15 @@ TEST_P(LongPlay, GoesThroughEveryGameByTouchesAndTheListStaysTheSameAndRemembers
     }
 
     // The first game may load a thing for good, such as the test ad's template and picture; growth after that is a
-    // leak. Only the pools of sound channels grow on, to the most sounds heard at once, and they add objects.
+    // leak. Only the pools of sound channels grow on, to the most sounds heard at once, and they add objects; and the
+    // glyph atlas, whose page grows with the letters shown, up to 4 MB.
     struct Allowance {
         const char* measure;
         double firstGame, later;
     };
     const Allowance allowances[] = {{"nodes", 4, 0},      {"tweens", 2, 0},
                                     {"textures", 2, 0},   {"resident_textures", 2, 0},
-                                    {"texture_mb", 8, 1}, {"objects", 128, 16}};
+                                    {"texture_mb", 8, 5}, {"objects", 128, 16}};
     const std::vector<Census> censuses = Censuses(play.output);
     ASSERT_EQ(censuses.size(), Drive::Players().size() + 1);
     for (std::size_t lap = 1; lap < censuses.size(); ++lap) {

@@ -5,29 +5,28 @@
 
 namespace Engine {
 
-OpacityGrid::OpacityGrid(const Bitmap& pixels) : size_(pixels.size()) {
-    if (pixels.pixels().empty()) return;
+OpacityGrid::OpacityGrid(const Bitmap& pixels) : OpacityGrid(pixels.size()) {
+    for (int y = 0; y < pixels.height(); ++y) AddRow(y, pixels.row(y));
+}
+
+OpacityGrid::OpacityGrid(Size size) : size_(size) {
+    if (size_.x <= 0 || size_.y <= 0) return;
     const auto cellsOf = [&](int cell) { return (size_ + cell - 1) / cell; };
     while (std::size_t(cellsOf(cell_).x) * std::size_t(cellsOf(cell_).y) > mostBits) cell_ *= 2;
     cells = cellsOf(cell_);
-    bits.assign((std::size_t(cells.x) * std::size_t(cells.y) + 63) / 64, 0);
-    // A band of cells at a time: each cell stays opaque until one of its pixels is not.
-    std::vector<bool> band(std::size_t(cells.x));
-    for (int y = 0; y < size_.y; ++y) {
-        if (y % cell_ == 0) band.assign(band.size(), true);
-        const std::span<const Pixel> row = pixels.row(y);
-        for (int x = 0; x < cells.x; ++x) {
-            if (!band[std::size_t(x)]) continue;
-            const std::span<const Pixel> part = row.subspan(std::size_t(x * cell_));
-            band[std::size_t(x)] =
-                std::ranges::all_of(part.first(std::min<std::size_t>(part.size(), std::size_t(cell_))),
-                                    [](const Pixel& pixel) { return pixel.a == 255; });
-        }
-        if ((y + 1) % cell_ != 0 && y + 1 != size_.y) continue;
-        for (int x = 0; x < cells.x; ++x) {
-            const std::size_t at = std::size_t(y / cell_) * std::size_t(cells.x) + std::size_t(x);
-            if (band[std::size_t(x)]) bits[at / 64] |= std::uint64_t(1) << (at % 64);
-        }
+    // Every cell is opaque until a row says otherwise.
+    bits.assign((std::size_t(cells.x) * std::size_t(cells.y) + 63) / 64, ~std::uint64_t(0));
+}
+
+void OpacityGrid::AddRow(int y, std::span<const Pixel> row) {
+    if (bits.empty() || y < 0 || y >= size_.y) return;
+    for (int x = 0; x < cells.x; ++x) {
+        const std::size_t at = std::size_t(y / cell_) * std::size_t(cells.x) + std::size_t(x);
+        if (!CellOpaque(x, y / cell_)) continue;
+        const std::span<const Pixel> part = row.subspan(std::min(row.size(), std::size_t(x * cell_)));
+        if (!std::ranges::all_of(part.first(std::min<std::size_t>(part.size(), std::size_t(cell_))),
+                                 [](const Pixel& pixel) { return pixel.a == 255; }))
+            bits[at / 64] &= ~(std::uint64_t(1) << (at % 64));
     }
 }
 

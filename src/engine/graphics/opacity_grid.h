@@ -17,6 +17,11 @@ public:
 
     OpacityGrid() = default;
     explicit OpacityGrid(const Bitmap& pixels);
+    /// A grid to be told of each row of a picture of this size with `AddRow`, in any order.
+    explicit OpacityGrid(Size size);
+
+    /// Row `y`, from the bottom: a cell stays opaque until one of its pixels is not.
+    void AddRow(int y, std::span<const Pixel> row);
 
     Size size() const { return size_; }
     int cell() const { return cell_; }

@@ -84,7 +84,7 @@ Rect Sprite::uv() const {
 }
 
 Bitmap Sprite::CopyPixels() const {
-    return texture_->pixels().Cropped(region_.min, region_.size());
+    return texture_->CopyPixels(region_.min, region_.size());
 }
 
 }

@@ -19,8 +19,9 @@ SpriteSheet::SpriteSheet(Data data) : baked(std::move(data)) {
         const std::string file = page.Require("file").AsText();
         if (!Resources::Contains(file)) page.Fail(file + " is missing");
         const Data::List& size = page.Require("size").items();
-        pages.push_back(std::make_shared<Texture>(Size(size.at(0).AsInt(), size.at(1).AsInt()),
-                                                  [file] { return DecodePage(file); }));
+        pages.push_back(std::make_shared<Texture>(
+            Size(size.at(0).AsInt(), size.at(1).AsInt()), [file] { return DecodePage(file); },
+            [file] { return Resources::Read(file).value_or(""); }));
     }
 }
 

@@ -16,19 +16,28 @@ public:
     /// A writable texture.
     explicit Texture(Bitmap pixels);
     /// An atlas page. Its pixels are decoded only when somebody needs them, which without a window may be never.
-    Texture(Size size, std::function<Bitmap()> decode);
+    /// `read`, if given, gives the bytes of its file, so that it can be decoded a row at a time.
+    Texture(Size size, std::function<Bitmap()> decode, std::function<std::string()> read = {});
     ~Texture() override;
 
     Size size() const { return pixels_ ? pixels_->size() : pageSize; }
     int width() const { return size().x; }
     int height() const { return size().y; }
 
-    /// Decodes an atlas page and keeps it in memory.
+    /// Decodes an atlas page and keeps it in memory, until the window has sent it to the GPU: what this returns for a
+    /// page lasts until the next frame is drawn.
     const Bitmap& pixels() const;
     /// The pixels to write to, or to replace. What is written before the frame ends shows in that frame.
     Bitmap& EditPixels();
     /// A copy that leaves an atlas page undecoded.
     Bitmap CopyPixels() const { return pixels_ ? *pixels_ : decode(); }
+    /// A part of the pixels, that of an atlas page read only as far as the part reaches.
+    Bitmap CopyPixels(Size corner, Size size) const;
+    /// The bytes of an atlas page's file while its pixels are not in memory, for reading it a row at a time.
+    std::optional<std::string> ReadFile() const;
+    /// Lets go of an atlas page's pixels, unless they have been written to: they are decoded again when next needed.
+    /// The window does so once the GPU has them.
+    void LetGoOfPixels() const;
     /// Changes with every `EditPixels`.
     int revision() const { return revision_; }
 
@@ -49,6 +58,7 @@ public:
 private:
     Size pageSize{0};
     std::function<Bitmap()> decode;
+    std::function<std::string()> read;
     mutable std::optional<Bitmap> pixels_;
     int revision_ = 0;
     mutable std::int64_t lastDrawn = -residentFrames - 1;

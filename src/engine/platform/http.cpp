@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace Engine {
 
@@ -66,24 +67,36 @@ struct Curl {
     decltype(&curl_slist_free_all) slist_free_all;
 };
 
-/// Made at the first request: a run that asks for nothing never starts the library.
+/// Made at the first request. The library is started only by the first that it may make: a run that asks for nothing,
+/// or only for addresses that cannot be fetched (a store's left empty), never loads it.
 struct Client {
-    Client() : curl(Curl::Load()) {
-        if (!curl) return;
-        curl->global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl->multi_init();
-    }
-
     ~Client() {
         for (const auto& request : running) request->Abort();
         if (curl) curl->multi_cleanup(multi);
     }
 
-    /// Null when the library could not be loaded: then every request fails as though offline.
-    const Curl* curl;
+    /// False when the library cannot be loaded: then every request fails as though offline.
+    bool Start() {
+        if (std::exchange(started, true)) return curl;
+        curl = Curl::Load();
+        if (!curl) return false;
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
+        return true;
+    }
+
+    const Curl* curl = nullptr;
+    bool started = false;
     CURLM* multi = nullptr;
     std::vector<std::shared_ptr<HttpRequest>> running;
 };
+
+/// Why the library would refuse the address, in its own words; empty when it may be fetched. Only HTTPS is fetched.
+std::string Refusal(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos || scheme == 0) return "URL using bad/illegal format or missing URL";
+    return ToLower(url.substr(0, scheme)) == "https" ? "" : "Unsupported protocol";
+}
 
 std::optional<Client> client;
 std::string trustedCertificates;
@@ -142,7 +155,9 @@ struct HttpRequest::Transfer {
 HttpRequest::HttpRequest(std::string url, const HttpOptions& options)
     : url_(std::move(url)), deadline(options.timeout > 0 ? Time::exact(Clock::Real) + options.timeout
                                                          : std::numeric_limits<double>::infinity()) {
-    if (Device::isOnline() && client->curl) transfer = std::make_unique<Transfer>(*this, options);
+    if (!Device::isOnline()) return;
+    refusal = Refusal(url_);
+    if (refusal.empty() && client->Start()) transfer = std::make_unique<Transfer>(*this, options);
 }
 
 HttpRequest::~HttpRequest() = default;
@@ -180,7 +195,7 @@ void HttpRequest::TakeHeader(std::string_view line) {
 
 void HttpRequest::CheckLimits() {
     const bool answered = status_ >= 200 && status_ / 100 != 3;
-    if (!transfer) End("No network connection");
+    if (!transfer) End(refusal.empty() ? "No network connection" : refusal);
     if (!answered && Time::HasReached(deadline, Clock::Real)) End("Request timeout");
 }
 

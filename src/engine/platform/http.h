@@ -65,6 +65,8 @@ private:
     std::map<std::string, std::string> headers;
     std::string body_;
     std::string networkError;
+    /// Why the address cannot be fetched at all.
+    std::string refusal;
 };
 
 /// HTTPS, with certificates verified. Any other scheme fails, after a redirect too.

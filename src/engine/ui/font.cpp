@@ -86,7 +86,11 @@ Font::Glyph Font::Render(char32_t letter, float pixels, float outline) {
     const int rim = outline > 0 ? std::clamp(RoundToInt(outline * size), 1, size / 2) : 0;
     const auto [entry, isNew] = glyphs.try_emplace({letter, size, rim});
     if (isNew) entry->second = Rasterize(letter, size, rim);
-    return entry->second;
+    // Kept in pixels of its page, which may have grown since.
+    Glyph glyph = entry->second;
+    if (glyph.texture)
+        glyph.uv = {glyph.uv.min / Vec2(glyph.texture->size()), glyph.uv.max / Vec2(glyph.texture->size())};
+    return glyph;
 }
 
 void Font::TrimAtlas() {
@@ -111,7 +115,8 @@ Font::Glyph Font::Rasterize(char32_t letter, int size, int outline) {
     const Vec2 pen(std::max(-left, 0) + outline, surface->h - std::max(ascent, top) - outline);
     const GlyphAtlas::Place place = Atlas().Add(bitmap.Cropped(ink.min, ink.size()));
     const float margin = GlyphAtlas::margin;
-    return {place.texture, place.uv, {(ink.min - pen - margin) / float(size), (ink.max - pen + margin) / float(size)}};
+    return {
+        place.texture, place.region, {(ink.min - pen - margin) / float(size), (ink.max - pen + margin) / float(size)}};
 }
 
 }

@@ -37,6 +37,7 @@ private:
 
     std::unique_ptr<Face> face;
     std::unordered_map<char32_t, float> advances;
+    /// With `uv` in pixels of their page, which grows as it fills.
     std::map<GlyphKey, Glyph> glyphs;
 };
 

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Packs the pictures of letters onto shelves in shared textures, so that texts are drawn in one batch.
+/// Packs the pictures of letters onto shelves in shared textures, so that texts are drawn in one batch. A page is only
+/// as tall as its shelves, since most runs show a few dozen letters.
 class GlyphAtlas {
 public:
     /// Clear pixels round each picture. They are part of its `uv`, so that its edges are filtered smoothly.
@@ -12,7 +13,8 @@ public:
 
     struct Place {
         const Texture* texture;
-        Rect uv;
+        /// In pixels of the page, which grows taller as it fills: its texture coordinates change with it.
+        Rect region;
     };
 
     Place Add(const Bitmap& picture);

@@ -102,6 +102,47 @@ TEST_F(Drawing, MasksAndClipsNest) {
     EXPECT_TRUE(Shows(45, 97, Color::white));
 }
 
+// A mask's layers are only as large as what it shows, wherever that lies on the screen, and follow it as it moves and
+// grows.
+TEST_F(Drawing, MasksShowWhereverTheyLieAndAsTheyMoveAndGrow) {
+    int frame = 0;
+    const auto draw = [&](Vec2 corner, float size) {
+        list.Reset({400, 300});
+        list.Clear(Color::blue);
+        // Something moving below, so that the mask, once it stands still, is drawn into a picture of its own.
+        Fill(Vec2(float(frame++ % 2), 0), {2, 1}, Color::blue);
+        // Its shape leaves out the lower right quarter.
+        list.BeginMask();
+        Fill(corner, corner + Vec2(size / 2, size), Color::green);
+        Fill(corner + size / 2, corner + size, Color::green);
+        list.BeginMasked();
+        Fill({0, 0}, {400, 300}, Color::red);
+        // Within it, a mask of its own, nearer the screen's corner.
+        list.BeginMask();
+        Fill(corner + size / 2, corner + size, Color::green);
+        list.BeginMasked(MaskSide::Outside);
+        Fill({0, 0}, {400, 300}, Color::white);
+        list.EndMask();
+        list.EndMask();
+        Draw();
+        const Vec2 inner = corner + size * 0.25f, outer = corner + size * 0.6f;
+        EXPECT_TRUE(Shows(int(inner.x), int(inner.y), Color::white)) << corner.x << ", " << corner.y;
+        EXPECT_TRUE(Shows(int(outer.x), int(outer.y), Color::red)) << corner.x << ", " << corner.y;
+        for (const Vec2& out :
+             {corner - 2.f, corner + size + 2.f, Vec2(corner.x - 2, outer.y), corner + size * Vec2(0.75f, 0.25f)}) {
+            if (out.x >= 0 && out.y >= 0 && out.x < 400 && out.y < 300) {
+                EXPECT_TRUE(Shows(int(out.x), int(out.y), Color::blue)) << out.x << ", " << out.y;
+            }
+        }
+    };
+    // Each three times: the third is laid from a still picture.
+    for (int time = 0; time < 3; ++time) draw({300, 200}, 60);
+    for (int time = 0; time < 3; ++time) draw({10, 220}, 60);
+    for (int time = 0; time < 3; ++time) draw({340, 10}, 60);
+    for (int time = 0; time < 3; ++time) draw({20, 20}, 200);
+    for (int time = 0; time < 3; ++time) draw({340, 250}, 80); // Partly off the screen.
+}
+
 TEST_F(Drawing, ShowsWhatIsWrittenToATextureWithoutDarkFringes) {
     Texture texture(Bitmap({2, 2}));
     list.Clear(Color::white);
@@ -126,6 +167,23 @@ TEST_F(Drawing, AShrunkenAtlasStaysSmooth) {
     for (int y = 10; y < 20; ++y) EXPECT_TRUE(Shows(50, y, Color::gray));
 }
 
+// Its mipmaps are made when it is first drawn small, after it has been drawn at full size.
+TEST_F(Drawing, AnAtlasDrawnLargeStaysSmoothOnceDrawnSmall) {
+    const Texture stripes({400, 400}, [] {
+        Bitmap bitmap({400, 400}, Color::black);
+        for (int y = 0; y < 400; y += 2) std::ranges::fill(bitmap.row(y), Pixel::From(Color::white));
+        return bitmap;
+    });
+    list.AddQuad(&stripes, identity, {{0, 0}, {400, 400}}, whole, Color::white);
+    Draw();
+    EXPECT_TRUE(Shows(50, 40, Color::white));
+    EXPECT_TRUE(Shows(50, 41, Color::black));
+    list.Reset({100, 100});
+    list.AddQuad(&stripes, identity, {{0, 0}, {80, 80}}, whole, Color::white);
+    Draw();
+    for (int y = 10; y < 20; ++y) EXPECT_TRUE(Shows(50, y, Color::gray)) << y;
+}
+
 TEST_F(Drawing, AnAtlasDrawnSmallIsSharpOnceDrawnLarger) {
     const Texture stripes({100, 100}, [] {
         Bitmap bitmap({100, 100}, Color::black);
@@ -139,6 +197,70 @@ TEST_F(Drawing, AnAtlasDrawnSmallIsSharpOnceDrawnLarger) {
     list.AddQuad(&stripes, identity, {{0, 0}, {100, 100}}, whole, Color::white);
     Draw();
     for (int y = 40; y < 44; ++y) EXPECT_TRUE(Shows(50, y, y % 2 == 0 ? Color::white : Color::black)) << y;
+}
+
+/// A page of odd size with detail and translucency everywhere, and its file.
+struct Page {
+    Bitmap pixels{{97, 61}};
+    std::string file;
+
+    Page() {
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                pixels.row(y)[x] = {std::uint8_t(x * 37 + y * 11), std::uint8_t(y * 53 ^ x * 7),
+                                    std::uint8_t((x ^ y) * 29), std::uint8_t(x % 7 == 0 ? 0 : 40 + (x * y) % 216)};
+        file = pixels.EncodePng();
+    }
+};
+
+// A page not in memory is read from its file a row at a time, and reduced as it is read: at every scale it is kept at,
+// it must look just as when it is decoded whole.
+TEST_F(Drawing, APageReadARowAtATimeLooksAsWhenDecodedWhole) {
+    const Page page;
+    const auto decode = [&] { return Bitmap::Decode(page.file); };
+    const Texture decoded(page.pixels.size(), decode), read(page.pixels.size(), decode, [&] { return page.file; });
+    // Drawn at a half, two thirds and the whole of its size, and larger, it is kept at those scales; smaller, it has
+    // mipmaps.
+    for (const float scale : {0.2f, 0.5f, 0.7f, 1.f, 1.6f}) {
+        std::array<Bitmap, 2> pictures;
+        for (int i = 0; i < 2; ++i) {
+            Window fresh{{.size = {16, 16}, .offscreen = true}};
+            list.Reset({160, 100});
+            list.Clear(Color::white);
+            list.AddQuad(i == 0 ? &decoded : &read, identity, {{1, 2}, Vec2(1, 2) + Vec2(page.pixels.size()) * scale},
+                         whole, Color::white);
+            pictures[i] = fresh.Capture(list);
+        }
+        EXPECT_TRUE(std::ranges::equal(pictures[0].pixels(), pictures[1].pixels())) << "at " << scale;
+    }
+}
+
+// The pixels of a page go once the GPU has them; whoever reads them later gets them all the same, and a change
+// written to them shows in the next frame and is kept.
+TEST_F(Drawing, APageThatLetGoOfItsPixelsStillGivesThemAndShowsAChange) {
+    const Page page;
+    int decoded = 0;
+    Texture texture(
+        page.pixels.size(), [&] { return ++decoded, Bitmap::Decode(page.file); }, [&] { return page.file; });
+    EXPECT_TRUE(std::ranges::equal(texture.pixels().pixels(), page.pixels.pixels()));
+    list.AddQuad(&texture, identity, {{0, 0}, {97, 61}}, whole, Color::white);
+    Draw();
+    // A part is read from the file only as far as it reaches, and is clear where it lies outside the page.
+    EXPECT_TRUE(std::ranges::equal(texture.CopyPixels({90, 50}, {10, 20}).pixels(),
+                                   page.pixels.Cropped({90, 50}, {10, 20}).pixels()));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(std::ranges::equal(texture.pixels().pixels(), page.pixels.pixels()));
+    EXPECT_EQ(decoded, 2);
+
+    texture.EditPixels().SetPixel(20, 30, Color::black);
+    Draw();
+    EXPECT_TRUE(Shows(20, 30, Color::black));
+    list.Reset({100, 100});
+    list.AddQuad(&texture, identity, {{0, 0}, {97, 61}}, whole, Color::white);
+    Draw();
+    EXPECT_TRUE(Shows(20, 30, Color::black));
+    EXPECT_EQ(texture.pixels().GetPixel(20, 30), Color::black);
+    EXPECT_EQ(decoded, 2);
 }
 
 // What stands still from frame to frame is drawn once into a picture of its own; whatever changes under, over or

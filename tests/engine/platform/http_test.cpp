@@ -4,6 +4,8 @@
 #include "support/engine_test.h"
 #include "support/https_server.h"
 
+#include <dlfcn.h>
+
 using namespace Engine;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -132,6 +134,24 @@ TEST_F(HttpTest, ARoutineCanAwaitARequest) {
     Node::Create("Host")->Add<Component>()->StartRoutine(Download(server.Url("/file"), &text));
     RunUntil([&] { return !text.empty(); }, 300);
     EXPECT_EQ(text, "berries");
+}
+
+TEST_F(HttpTest, AnAddressThatCannotBeFetchedFailsWithoutLoadingTheLibrary) {
+    const char* const cases[][2] = {{"/store/apps/details?id=game", "bad/illegal format"},
+                                    {"", "missing URL"},
+                                    {"ftp://127.0.0.1/file", "Unsupported protocol"}};
+    for (const auto& [url, error] : cases) {
+        std::vector<std::string> heard;
+        const auto request = Http::Get(url);
+        request->OnDone.Add(this, [&](const HttpRequest& done) { heard.push_back(done.error()); });
+        EXPECT_FALSE(request->isDone()) << url;
+        PollUntil([&] { return request->isDone(); });
+        Http::Update();
+        EXPECT_THAT(heard, ElementsAre(HasSubstr(error))) << url;
+    }
+    // Its libraries would take megabytes of every start that asks the store for nothing.
+    EXPECT_EQ(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(HttpTest, AnOfflineDeviceContactsNobody) {

@@ -90,6 +90,28 @@ TEST_F(UiPictures, AnOutlineSurroundsLettersAndMarkupColoursThem) {
     EXPECT_EQ(list.drawCalls(), 1);
 }
 
+// The glyph atlas is only as tall as what it holds; as it grows, the letters drawn before must look as they did.
+TEST_F(UiPictures, LettersLookTheSameAfterTheGlyphAtlasHasGrown) {
+    Show("\n- {name: Text, RectTransform: {stretch: true}, Text: {text: Жg, fontSize: 30}}");
+    const Bitmap before = Picture();
+    const auto pageHeight = [] {
+        int tallest = 0;
+        for (const Texture* texture : Texture::All()) tallest = std::max(tallest, texture->height());
+        return tallest;
+    };
+    const int height = pageHeight();
+    EXPECT_LE(height, 128);
+    Get<Text>("Text")->text = "Щ";
+    for (const int size : {90, 120, 160, 200}) {
+        Get<Text>("Text")->fontSize = float(size);
+        Picture();
+    }
+    EXPECT_GT(pageHeight(), height);
+    Get<Text>("Text")->text = "Жg";
+    Get<Text>("Text")->fontSize = 30;
+    EXPECT_TRUE(std::ranges::equal(Picture().pixels(), before.pixels()));
+}
+
 TEST_F(UiPictures, TextBreaksBetweenWordsAndShrinksToFit) {
     Show("\n- {name: Text, RectTransform: {sizeDelta: [120, 60]}, Text: {text: Выбери другую игру, fontSize: 30}}");
     Text& text = *Get<Text>("Text");

@@ -1,9 +1,12 @@
 #include "engine/platform/sdl/gpu_textures.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/png_rows.h"
 
 #include <SDL_opengl.h>
 #include <array>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace Engine::Sdl {
@@ -17,8 +20,8 @@ constexpr float sharpness = -0.65f;
 /// smallest reduction, and the span by which that pixel's edges may stand off the copy's own.
 constexpr float mipmapReach = (1.5f + 1) * (1 << reductions);
 
-void Premultiply(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels()) {
+void Premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
         if (pixel.a == 255) continue;
         const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
@@ -54,41 +57,70 @@ std::vector<Taps> TapsFor(int from, int to) {
     return taps;
 }
 
-/// Each pixel of the result is the average of the pixels that it covers, in part or whole. Alpha is multiplied in.
-/// Row by row, so that it takes next to no memory beside the two bitmaps.
-Bitmap Reduced(const Bitmap& from, Size size) {
-    const std::vector<Taps> across = TapsFor(from.width(), size.x), up = TapsFor(from.height(), size.y);
-    const auto at = [](std::span<const Pixel> row, int x) {
-        const Pixel pixel = row[std::min<std::size_t>(std::size_t(x), row.size() - 1)];
-        return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
-    };
-    // The three source rows that the present result row reads, each already shrunk across.
-    std::array<std::vector<glm::vec4>, 3> lines;
-    std::array<int, 3> lineRows{-1, -1, -1};
-    const auto line = [&](int y) -> const std::vector<glm::vec4>& {
-        std::vector<glm::vec4>& made = lines[std::size_t(y) % 3];
-        if (std::exchange(lineRows[std::size_t(y) % 3], y) == y) return made;
-        made.resize(size.x);
-        const std::span<const Pixel> row = from.row(std::min(y, from.height() - 1));
-        for (int x = 0; x < size.x; ++x) {
-            const Taps& tap = across[x];
-            made[x] = at(row, tap.first) * tap.weights[0] + at(row, tap.first + 1) * tap.weights[1] +
-                      at(row, tap.first + 2) * tap.weights[2];
-        }
-        return made;
-    };
-    Bitmap reduced(size);
-    for (int y = 0; y < size.y; ++y) {
-        const Taps& tap = up[y];
-        const auto &a = line(tap.first), &b = line(tap.first + 1), &c = line(tap.first + 2);
-        const std::span<Pixel> row = reduced.row(y);
-        for (int x = 0; x < size.x; ++x) {
+/// Shrinks a picture whose rows arrive one at a time from the top, so that it never lies whole in memory. Each pixel
+/// of the result is the average of the pixels that it covers, in part or whole.
+class Reducer {
+public:
+    /// `next` fills the next row of the source, from the top.
+    Reducer(Size from, Size to, std::function<void(std::span<Pixel>)> next)
+        : from(from), to(to), across(TapsFor(from.x, to.x)), up(TapsFor(from.y, to.y)), next(std::move(next)),
+          source(std::size_t(from.x)), unread(from.y - 1) {}
+
+    /// Row `y` of the result, counted from the bottom; rows must be asked for from the top down.
+    void Row(int y, std::span<Pixel> row) {
+        const Taps& tap = up[std::size_t(y)];
+        const auto &a = Line(tap.first), &b = Line(tap.first + 1), &c = Line(tap.first + 2);
+        for (int x = 0; x < to.x; ++x) {
             const glm::vec4 pixel = glm::clamp(
                 glm::round(a[x] * tap.weights[0] + b[x] * tap.weights[1] + c[x] * tap.weights[2]), 0.f, 255.f);
             row[x] = {std::uint8_t(pixel.r), std::uint8_t(pixel.g), std::uint8_t(pixel.b), std::uint8_t(pixel.a)};
         }
     }
-    return reduced;
+
+private:
+    /// Source row `y`, from the bottom, already shrunk across. Reading goes down to it: a result row reads three
+    /// neighbouring rows, and the next one lower down, so the last four read are enough.
+    const std::vector<glm::vec4>& Line(int y) {
+        y = std::min(y, from.y - 1);
+        for (; unread >= y; --unread) {
+            next(source);
+            std::vector<glm::vec4>& made = lines[std::size_t(unread) % lines.size()];
+            made.resize(std::size_t(to.x));
+            const auto at = [&](int x) {
+                const Pixel pixel = source[std::min<std::size_t>(std::size_t(x), source.size() - 1)];
+                return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            };
+            for (int x = 0; x < to.x; ++x) {
+                const Taps& tap = across[x];
+                made[x] = at(tap.first) * tap.weights[0] + at(tap.first + 1) * tap.weights[1] +
+                          at(tap.first + 2) * tap.weights[2];
+            }
+        }
+        return lines[std::size_t(y) % lines.size()];
+    }
+
+    Size from, to;
+    std::vector<Taps> across, up;
+    std::function<void(std::span<Pixel>)> next;
+    std::vector<Pixel> source;
+    std::array<std::vector<glm::vec4>, 4> lines;
+    int unread; ///< The highest source row not read yet.
+};
+
+/// Fills a texture a band of rows at a time, from the top down, so that no whole copy of its pixels is needed.
+/// `fill(y, row)` gives row `y`, counted from the bottom. False if the GPU refused any of it.
+bool SendInBands(SDL_Texture* texture, Size size, const std::function<void(int, std::span<Pixel>)>& fill) {
+    bool sent = true;
+    constexpr int bandRows = 32;
+    std::vector<Pixel> band(std::size_t(size.x) * std::size_t(std::min(size.y, bandRows)));
+    for (int top = size.y; top > 0; top -= bandRows) {
+        const int first = std::max(0, top - bandRows);
+        for (int y = top - 1; y >= first; --y)
+            fill(y, std::span(band).subspan(std::size_t(y - first) * std::size_t(size.x), std::size_t(size.x)));
+        const SDL_Rect area{0, first, size.x, top - first};
+        sent = SDL_UpdateTexture(texture, &area, band.data(), size.x * int(sizeof(Pixel))) == 0 && sent;
+    }
+    return sent;
 }
 
 template <class Function>
@@ -103,6 +135,20 @@ void WithGlTexture(SDL_Renderer* renderer, SDL_Texture* texture, auto call) {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     call(FindGl<decltype(glTexParameterf)>("glTexParameterf"));
     SDL_GL_UnbindTexture(texture);
+}
+
+/// Gives the texture storage for its reductions before its pixels are sent. Made later, in place, the storage is
+/// made anew beside the old, which for a moment holds the texture twice over.
+void MakeRoomForReductions(SDL_Renderer* renderer, SDL_Texture* texture, Size size) {
+    WithGlTexture(renderer, texture, [size](auto set) {
+        const auto image = FindGl<decltype(glTexImage2D)>("glTexImage2D");
+        if (!FindGl<void(GLenum)>("glGenerateMipmap") || !image) return;
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, reductions);
+        // A picture of another size lets go of the present storage; then the storage made for the right size has
+        // room for the reductions that the texture now asks for.
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    });
 }
 
 void AddReductions(SDL_Renderer* renderer, SDL_Texture* texture) {
@@ -136,12 +182,16 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float leastShrinkage) {
     Copy* known = Find(texture);
-    const float scale = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
-    // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now.
-    if (known && known->texture && scale > known->scale) known->revision = -1;
-    Copy& copy = UpToDate(texture, known ? std::max(known->scale, scale) : scale);
+    const float wanted = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
+    const float scale = known ? std::max(known->scale, wanted) : wanted;
     // Without a GPU, merely having mipmaps switched on makes large scenery a third dearer to draw.
-    const bool needed = texture.hasReductions() && shrinkage * copy.scale > std::exp2(-sharpness);
+    const bool needed = texture.hasReductions() && shrinkage * scale > std::exp2(-sharpness);
+    // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now, and one first drawn
+    // small is sent again with room for its reductions.
+    if (known && known->texture && (scale > known->scale || (needed && !known->hasReductions))) known->revision = -1;
+    Copy& copy = copies[texture.handle()];
+    copy.wantsReductions = copy.wantsReductions || needed;
+    UpToDate(texture, scale);
     if (copy.texture && needed != copy.usesReductions) {
         copy.usesReductions = needed;
         if (needed && !copy.hasReductions) {
@@ -204,24 +254,46 @@ void GpuTextures::DropUnused() {
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     copy.opacity = {};
-    Bitmap bitmap = texture.CopyPixels();
-    const Size size = glm::max(Size(glm::round(Vec2(bitmap.size()) * copy.scale)), Size(1));
+    // A page that is not in memory is read a row at a time, and never lies whole in memory here.
+    std::optional<PngRows> rows;
+    if (std::optional<std::string> file = texture.ReadFile()) rows = PngRows::Open(std::move(*file));
+    std::optional<Bitmap> whole;
+    if (!rows) whole = texture.CopyPixels();
+    const Size from = rows ? rows->size() : whole->size();
+    const Size size = glm::max(Size(glm::round(Vec2(from) * copy.scale)), Size(1));
     if (size != copy.size) copy.texture.reset();
-    if (bitmap.pixels().empty()) return;
+    if (from.x == 0 || from.y == 0) return;
     if (!copy.texture) {
         copy.texture = CreateTexture(renderer, size, SDL_TEXTUREACCESS_STATIC);
         copy.size = size;
-        copy.usesReductions = false;
+        copy.usesReductions = copy.hasReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
-    OpacityGrid opacity(bitmap);
-    Premultiply(bitmap);
-    if (size != bitmap.size()) bitmap = Reduced(bitmap, size);
-    if (SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels().data(), bitmap.width() * int(sizeof(Pixel))) ==
-        0)
-        copy.opacity = std::move(opacity);
-    // The reductions are made when the texture is first drawn small, which many never are.
-    copy.hasReductions = copy.usesReductions;
+    if (copy.wantsReductions && !copy.hasReductions) MakeRoomForReductions(renderer, copy.texture.get(), size);
+    OpacityGrid opacity(from);
+    // The source's rows from the top, with alpha multiplied in.
+    int unread = from.y;
+    const auto next = [&](std::span<Pixel> row) {
+        const int y = --unread;
+        if (rows)
+            rows->Read(row);
+        else
+            std::ranges::copy(whole->row(y), row.begin());
+        opacity.AddRow(y, row);
+        Premultiply(row);
+    };
+    bool sent = false;
+    if (size == from) {
+        sent = SendInBands(copy.texture.get(), size, [&](int, std::span<Pixel> row) { next(row); });
+    } else {
+        Reducer reducer(from, size, next);
+        sent = SendInBands(copy.texture.get(), size, [&](int y, std::span<Pixel> row) { reducer.Row(y, row); });
+    }
+    if (sent) copy.opacity = std::move(opacity);
+    whole.reset();
+    texture.LetGoOfPixels();
+    // The reductions are made once the texture is drawn small, which many never are.
+    copy.hasReductions = copy.wantsReductions;
     if (copy.hasReductions) AddReductions(renderer, copy.texture.get());
 }
 

@@ -50,6 +50,8 @@ private:
         bool hasReductions = false;
         /// Of the pixels as uploaded, at their full size.
         OpacityGrid opacity;
+        /// It has been drawn small, and so is sent with its mipmaps.
+        bool wantsReductions = false;
     };
 
     Copy* Find(const Texture& texture);

@@ -558,19 +558,26 @@ void Painter::Clear(Color color) {
 }
 
 void Painter::Draw(std::span<const DrawList::Command> commands) {
-    std::vector<SDL_Texture*> below; // What each open mask will be laid onto.
+    SDL_Texture* const bottom = SDL_GetRenderTarget(renderer);
+    std::vector<const Layer*> below; // What each open mask will be laid onto; null for the bottom.
+    const Layer* drawingOn = nullptr;
     for (const DrawList::Command& command : commands) {
         switch (command.kind) {
             using enum DrawList::Command::Kind;
         case Triangles: DrawTriangles(command, 0, command.indices.size()); break;
         case BeginMask:
-            below.push_back(SDL_GetRenderTarget(renderer));
+            below.push_back(drawingOn);
             if (layers.size() < below.size()) layers.emplace_back();
+            drawingOn = &layers[below.size() - 1].shape;
             BeginLayer(layers[below.size() - 1].shape, command.bounds);
             break;
-        case BeginMasked: BeginLayer(layers[below.size() - 1].content, command.bounds); break;
+        case BeginMasked:
+            drawingOn = &layers[below.size() - 1].content;
+            BeginLayer(layers[below.size() - 1].content, command.bounds);
+            break;
         case EndMask:
-            CloseMask(layers[below.size() - 1], command, below.back());
+            CloseMask(layers[below.size() - 1], command, below.back(), bottom);
+            drawingOn = below.back();
             below.pop_back();
             break;
         }
@@ -617,24 +624,50 @@ void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstI
                        int(endIndex - firstIndex));
 }
 
-void Painter::BeginLayer(GpuTexture& layer, const Rect& bounds) {
-    if (!layer) layer = CreateTexture(renderer, screen, SDL_TEXTUREACCESS_TARGET);
-    const SDL_Rect area = Covering(bounds);
-    SDL_SetRenderTarget(renderer, layer.get());
+void Painter::BeginLayer(Layer& layer, const Rect& bounds) {
+    const SDL_Rect area = CoveringOnScreen(bounds);
+    // In steps, so that a mask that moves or grows a little keeps its layer.
+    constexpr int step = 64;
+    if (!layer.texture || area.w > layer.size.x || area.h > layer.size.y) {
+        const Size needed = glm::max(Size(area.w, area.h), layer.size);
+        layer.size = glm::min((needed + step - 1) / step * step, screen);
+        layer.texture = CreateTexture(renderer, layer.size, SDL_TEXTUREACCESS_TARGET);
+    }
+    layer.origin = {std::min(area.x, screen.x - layer.size.x), std::min(area.y, screen.y - layer.size.y)};
+    SDL_SetRenderTarget(renderer, layer.texture.get());
+    UseLayer(layer);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer, &area);
 }
 
-void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command, SDL_Texture* below) {
-    const SDL_Rect area = Covering(command.bounds);
+void Painter::UseLayer(const Layer& layer) {
+    const SDL_Rect view{-layer.origin.x, -layer.origin.y, screen.x, screen.y};
+    SDL_RenderSetViewport(renderer, &view);
+}
+
+void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command, const Layer* below,
+                        SDL_Texture* bottom) {
+    const SDL_Rect area = CoveringOnScreen(command.bounds);
+    const auto within = [&](const Layer& layer) {
+        return SDL_Rect{area.x - layer.origin.x, area.y - layer.origin.y, area.w, area.h};
+    };
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(mask.shape.get(), Keeping(command.side));
-    SDL_RenderCopy(renderer, mask.shape.get(), &area, &area);
-    SDL_SetRenderTarget(renderer, below);
+    SDL_SetTextureBlendMode(mask.shape.texture.get(), Keeping(command.side));
+    const SDL_Rect shape = within(mask.shape), content = within(mask.content);
+    SDL_RenderCopy(renderer, mask.shape.texture.get(), &shape, &area);
+    SDL_SetRenderTarget(renderer, below ? below->texture.get() : bottom);
+    if (below) UseLayer(*below);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, mask.content.get(), &area, &area);
+    SDL_RenderCopy(renderer, mask.content.texture.get(), &content, &area);
+}
+
+SDL_Rect Painter::CoveringOnScreen(const Rect& rect) const {
+    const SDL_Rect covering = Covering(rect), whole{0, 0, screen.x, screen.y};
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_IntersectRect(&covering, &whole, &area);
+    return area;
 }
 
 SDL_Rect Painter::Covering(const Rect& rect) const {

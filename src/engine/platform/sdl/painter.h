@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace Engine::Sdl {
@@ -22,10 +23,16 @@ public:
     int stillsDrawn() const { return drawnStills; }
 
 private:
+    /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
+    struct Layer {
+        GpuTexture texture;
+        Size size{0};
+        SDL_Point origin{0, 0}; ///< Of its first row, from the top left of the screen.
+    };
     /// A mask's shape and its content are each drawn aside; the one then cuts the other on its way to the picture.
     struct MaskLayers {
-        GpuTexture shape;
-        GpuTexture content;
+        Layer shape;
+        Layer content;
     };
 
     /// What is compared from frame to frame: a triangle, or a whole mask with all that it holds.
@@ -89,16 +96,21 @@ private:
     void DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill);
     void Clear(Color color);
     void DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex);
-    void BeginLayer(GpuTexture& layer, const Rect& bounds);
-    void CloseMask(const MaskLayers& mask, const DrawList::Command& command, SDL_Texture* below);
+    void BeginLayer(Layer& layer, const Rect& bounds);
+    /// Draws onto the layer in the screen's coordinates.
+    void UseLayer(const Layer& layer);
+    /// `below` is the layer that the mask is laid onto, or null for the picture under all layers, `bottom`.
+    void CloseMask(const MaskLayers& mask, const DrawList::Command& command, const Layer* below, SDL_Texture* bottom);
     SDL_Rect Covering(const Rect& rect) const;
+    /// The screen's pixels that the rectangle covers, and none off the screen.
+    SDL_Rect CoveringOnScreen(const Rect& rect) const;
 
     SDL_Renderer* renderer;
     GpuTextures textures;
     Size screen{0};
     /// Where the picture being drawn into begins on the screen, from its top left.
     Size origin{0};
-    std::vector<MaskLayers> layers; ///< One for each depth of nesting.
+    std::deque<MaskLayers> layers; ///< One for each depth of nesting; they stay in place as more are added.
     std::vector<Piece> pieces;
     /// Where each piece's traces begin; one more than there are pieces.
     std::vector<std::size_t> traceStarts, lastTraceStarts;
