@@ -9,6 +9,8 @@
 # Each is given SETTLE seconds (5) after its first picture before the 5 s in which its CPU is counted, so that the
 # peak memory covers the first ten seconds or so. The bare window draws 60 frames a second, as the game means to: their
 # CPU compares only while the game keeps up.
+# The end panel and its bonus game are reached only by playing: the runner plays END_PANEL_GAME (MiniGame11) to its
+# end without a window, then shows the game in one (its `show`). Their first picture therefore comes after that play.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 measure=${1:-${MEASURE_WINDOW:-}}
@@ -81,5 +83,14 @@ start "The game, from a cold start" $bin/pimlo
 for scene in Levels $scenes; do
     start "$scene" $bin/pimlo --scene "$scene"
 done
+# shown NAME COMMANDS: the runner in a window, given the commands; measured as the game is.
+shown() {
+    printf '%b' "$2" >"$tmp/$1.commands"
+    start "$1" bash -c 'exec "$0" --scene "$1" <"$2"' $bin/pimlo-drive "$game" "$tmp/$1.commands"
+}
+game=${END_PANEL_GAME:-MiniGame11}
+shown "The end panel of $game" 'play\nbonus\nshow\nwait 600\n'
+# The bonus game begins 4 s after the panel and goes on for some 15 s.
+shown "The bonus game of $game" 'play\nshow\nwait 600\n'
 echo
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -123,6 +123,7 @@ const Command commands[] = {
     {"background", [](Driver&, Words&) { Engine::Application::SetBackground(true); }},
     {"foreground", [](Driver&, Words&) { Engine::Application::SetBackground(false); }},
     {"goto SCENE", [](Driver& driver, Words& words) { driver.GoTo(words.Word()); }},
+    {"show", [](Driver& driver, Words&) { driver.Show(); }},
     {"shot FILE.png", [](Driver& driver, Words& words) { driver.Shoot(words.Word()); }},
     {"tree", PrintTree},
     {"play [LEVEL] [clumsy]", Play},

@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/world.h"
+#include "engine/sound/sound_output.h"
 
 #include <ostream>
 
@@ -22,7 +23,8 @@ constexpr float longestTransition = 60;
 
 }
 
-Driver::Driver(const App::Options& options, std::uint64_t seed, std::ostream& out) : hands(*this, seed), out(out) {
+Driver::Driver(const App::Options& options, std::uint64_t seed, std::ostream& out)
+    : hands(*this, seed), out(out), windowSize(options.size), fullscreen(options.fullscreen) {
     Log::SetEcho(false);
     Log::OnEntry().Add(this, &Driver::OnLogEntry);
     World::OnActiveSceneChanged.Add(this, [this](Scene& scene) { Note("scene " + scene.name()); });
@@ -36,6 +38,7 @@ Driver::Driver(const App::Options& options, std::uint64_t seed, std::ostream& ou
 
 void Driver::Step() {
     if (Application::isInBackground()) return;
+    PresentWhenDue();
     stats.Measure(&FrameLoop::Step);
     AnswerRatingRequest();
 
@@ -86,7 +89,25 @@ void Driver::AwaitTransition() {
 }
 
 void Driver::Finish() {
-    if (!std::exchange(finished, true)) App::Finish();
+    if (std::exchange(finished, true)) return;
+    App::Finish();
+    if (shown) SoundOutput::Close();
+}
+
+void Driver::Show() {
+    if (shown) return;
+    shown.emplace(Window::Options{.title = "Pimlo", .size = windowSize, .fullscreen = fullscreen});
+    SoundOutput::OpenDevice();
+    ticksDue = 0;
+}
+
+void Driver::PresentWhenDue() {
+    if (!shown || ticksDue-- > 0) return;
+    BuildFrame(shownFrame);
+    shown->Present(shownFrame);
+    ticksDue = pacer.Wait() - 1;
+    // The hands are the only player: what the window hears is not passed on.
+    shown->PollEvents();
 }
 
 void Driver::Shoot(const std::string& file) {

@@ -4,6 +4,8 @@
 #include "drive/hands.h"
 #include "drive/stats.h"
 #include "engine/core/log.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 
 #include <iosfwd>
@@ -25,6 +27,9 @@ public:
     /// Ends the game as closing its window would.
     void Finish();
 
+    /// From now on every frame is also shown in a window of the game's size, at the game's own pace in real time, as
+    /// the game shows it: for measuring a moment of play that only playing reaches.
+    void Show();
     void Shoot(const std::string& file);
     /// From now on, a numbered picture every so often; with an interval of 0, no more.
     void Film(const std::string& prefix, float interval);
@@ -46,6 +51,8 @@ private:
     void OnLogEntry(Engine::LogLevel level, const std::string& message);
     void AwaitTransition();
     void AnswerRatingRequest();
+    /// In the shown window, the frame as it stands, once the ticks of the last one are used up.
+    void PresentWhenDue();
 
     struct Reel {
         std::string prefix;
@@ -57,6 +64,12 @@ private:
     std::ostream& out;
     std::vector<std::string> failures_;
     std::optional<Engine::Window> window;
+    Engine::Size windowSize;
+    bool fullscreen = false;
+    std::optional<Engine::Window> shown;
+    Engine::FramePacer pacer;
+    Engine::DrawList shownFrame;
+    int ticksDue = 0;
     Reel reel;
     bool finished = false;
     std::string sentTo;

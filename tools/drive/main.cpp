@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
     App::Options options;
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
                                                 options, addOwnOptions))
         return *exitCode;
 
+    // As the game does, so that a window shown here costs the memory that the game's would.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         if (!trust.empty()) Engine::Http::TrustOnly(Engine::Files::Read(trust));
         Drive::Driver driver(options, seed, std::cout);
