@@ -156,12 +156,19 @@ TEST_F(Drawing, ShowsWhatIsWrittenToATextureWithoutDarkFringes) {
     EXPECT_TRUE(Shows(10, 90, Color::white));
 }
 
+namespace {
+
+// White and black rows by turns: drawn small, they must average to gray.
+Bitmap StripedRows() {
+    Bitmap bitmap({400, 400}, Color::black);
+    for (int y = 0; y < 400; y += 2) std::ranges::fill(bitmap.row(y), Pixel::From(Color::white));
+    return bitmap;
+}
+
+}
+
 TEST_F(Drawing, AShrunkenAtlasStaysSmooth) {
-    const Texture stripes({400, 400}, [] {
-        Bitmap bitmap({400, 400}, Color::black);
-        for (int y = 0; y < 400; y += 2) std::ranges::fill(bitmap.row(y), Pixel::From(Color::white));
-        return bitmap;
-    });
+    const Texture stripes({400, 400}, StripedRows);
     list.AddQuad(&stripes, identity, {{0, 0}, {120, 120}}, whole, Color::white);
     Draw();
     for (int y = 10; y < 20; ++y) EXPECT_TRUE(Shows(50, y, Color::gray));
@@ -169,11 +176,7 @@ TEST_F(Drawing, AShrunkenAtlasStaysSmooth) {
 
 // Its mipmaps are made when it is first drawn small, after it has been drawn at full size.
 TEST_F(Drawing, AnAtlasDrawnLargeStaysSmoothOnceDrawnSmall) {
-    const Texture stripes({400, 400}, [] {
-        Bitmap bitmap({400, 400}, Color::black);
-        for (int y = 0; y < 400; y += 2) std::ranges::fill(bitmap.row(y), Pixel::From(Color::white));
-        return bitmap;
-    });
+    const Texture stripes({400, 400}, StripedRows);
     list.AddQuad(&stripes, identity, {{0, 0}, {400, 400}}, whole, Color::white);
     Draw();
     EXPECT_TRUE(Shows(50, 40, Color::white));

@@ -33,6 +33,16 @@ protected:
         return LocalizationManager::GetString("hello");
     }
 
+    /// Starting in Russian, the player picks `other` and, while its table is held back, Russian again.
+    void OvertakeWithRussian(Language other) {
+        Engine::Device::SetSystemLanguage("Russian");
+        Init();
+        GreetingOnceIn(Russian);
+        Languages::SetLanguage(other);
+        Languages::SetLanguage(Russian);
+        server.Release();
+    }
+
     static Files::Path Cached(const std::string& name) { return Files::cacheFolder() / "CachedText" / name; }
 
     Testing::HttpsServer server;
@@ -95,26 +105,14 @@ TEST_F(TextDownloadTest, ADownloadThatStallsFailsAfterHalfAMinute) {
 
 TEST_F(TextDownloadTest, ATableThatWasOvertakenIsDropped) {
     server.Serve("/Textenglish.json", {.body = Table("Hello"), .silent = true});
-    Engine::Device::SetSystemLanguage("Russian");
-    Init();
-    GreetingOnceIn(Russian);
-    Languages::SetLanguage(English);
-    Languages::SetLanguage(Russian);
-
-    server.Release();
+    OvertakeWithRussian(English);
     RunUntil([] { return Files::Exists(Cached("Textenglish1.4.t")); });
     EXPECT_EQ(LocalizationManager::GetString("hello"), "Привет");
 }
 
 TEST_F(TextDownloadTest, AnOvertakenTableThatFailsIsReportedButFallsBackOverNothing) {
     server.Serve("/Textfrench.json", {.status = 500, .silent = true});
-    Engine::Device::SetSystemLanguage("Russian");
-    Init();
-    GreetingOnceIn(Russian);
-    Languages::SetLanguage(French);
-    Languages::SetLanguage(Russian);
-
-    server.Release();
+    OvertakeWithRussian(French);
     RunUntil([&] { return !log.warnings.empty(); });
     RunFrames(30);
     EXPECT_THAT(log.warnings, ElementsAre("LocalizationManager: Text file for French not found !"));

@@ -20,6 +20,17 @@ protected:
         ASSERT_LT(WaitUntil([] { return Game().isPaying && !All<BallonScript>().empty(); }, 15), 15);
     }
 
+    /// In the phase, a candy let go far to the left of Rimbo, who is told of it once at rest.
+    Ref<Node> SendRimboAfterACandyOnHisLeft() {
+        WaitForThePhase();
+        RimboScript& rimbo = *Game().rimbol;
+        const Ref<Node> candy = All<BallonScript>().front()->candy;
+        candy->SetPosition(Vec2(rimbo.positionNearBasket.x - 3, 2));
+        WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 10);
+        Game().LimitsBaskets(candy);
+        return candy;
+    }
+
     static std::vector<int> Weights() {
         std::vector<int> weights;
         for (const Prob& prob : Game().probs) weights.push_back(prob.procent);
@@ -153,15 +164,10 @@ TEST_F(CandyBasket, ACoinBetweenPhasesEarnsItsBurstAndCountsTowardsTheNextPhase)
 }
 
 TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
-    WaitForThePhase();
+    // It then goes with its balloon.
+    const Ref<Node> candy = SendRimboAfterACandyOnHisLeft();
     RimboScript& rimbo = *Game().rimbol;
     const Vec3 home = rimbo.positionNearBasket;
-
-    // A candy let go far to the left of Rimbo, which then goes with its balloon.
-    const Ref<Node> candy = All<BallonScript>().front()->candy;
-    candy->SetPosition(Vec2(home.x - 3, 2));
-    WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 10);
-    Game().LimitsBaskets(candy);
     ASSERT_EQ(rimbo.CurrentAnimation, "walk");
     candy->Destroy();
 
@@ -170,13 +176,8 @@ TEST_F(CandyBasket, ACaterpillarUnderACandyThatVanishesGoesBack) {
 }
 
 TEST_F(CandyBasket, ACandyThatTouchesAWalkingCaterpillarIsGrabbedToTheEnd) {
-    WaitForThePhase();
+    const Ref<Node> candy = SendRimboAfterACandyOnHisLeft();
     RimboScript& rimbo = *Game().rimbol;
-    const Vec3 home = rimbo.positionNearBasket;
-    const Ref<Node> candy = All<BallonScript>().front()->candy;
-    candy->SetPosition(Vec2(home.x - 3, 2));
-    WaitUntil([&] { return rimbo.CurrentAnimation.starts_with("idle"); }, 10);
-    Game().LimitsBaskets(candy);
     ASSERT_EQ(rimbo.CurrentAnimation, "walk");
 
     // It drops onto the body while the walk still has a way to go.
