@@ -128,7 +128,7 @@ private:
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     int drawnStills = 0;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> vertices, apartVertices;
 };
 
 }
