@@ -392,6 +392,20 @@ void GpuTextures::SendPart(const Texture& texture, Copy& copy, Part& part) {
     if (part.hasReductions) AddReductions(renderer, part.texture.get());
 }
 
+std::size_t GpuTextures::BytesKept() const {
+    const auto bytes = [](const Kept& kept) {
+        if (!kept.texture) return std::size_t(0);
+        const std::size_t base = std::size_t(kept.size.x) * std::size_t(kept.size.y) * sizeof(Pixel);
+        return kept.hasReductions ? base + base / 4 + base / 16 : base;
+    };
+    std::size_t total = 0;
+    for (const auto& [handle, copy] : copies) {
+        total += bytes(copy);
+        for (const Part& part : copy.apart) total += bytes(part);
+    }
+    return total;
+}
+
 void GpuTextures::UploadResident() {
     DropUnused();
     // Those not drawn yet are sent when first drawn, at the scale they are drawn at.

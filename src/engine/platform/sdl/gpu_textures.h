@@ -47,6 +47,8 @@ public:
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
     void DropUnused();
+    /// What the copies take on the GPU, in bytes.
+    std::size_t BytesKept() const;
 
 private:
     /// Pixels of a texture on the GPU: the whole of it, or one sprite's part of it.
