@@ -315,7 +315,7 @@ void GpuTextures::Decide(const Texture& texture, Copy& copy) {
     // The scale for the page that costs least, its parts kept apart at theirs counted in: a part kept apart costs its
     // pixels, and something more for the texture and the draw call of its own.
     constexpr double apartCost = 32 * 1024;
-    constexpr std::size_t mostApart = 8;
+    constexpr std::size_t mostApart = 16;
     const std::vector<Rect>& parts = texture.parts();
     const double pageArea = double(texture.width()) * double(texture.height());
     double least = 1e300;
