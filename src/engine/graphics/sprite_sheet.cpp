@@ -23,6 +23,18 @@ SpriteSheet::SpriteSheet(Data data) : baked(std::move(data)) {
             Size(size.at(0).AsInt(), size.at(1).AsInt()), [file] { return DecodePage(file); },
             [file] { return Resources::Read(file).value_or(""); }));
     }
+    std::vector<std::vector<Rect>> parts(pages.size());
+    for (const auto& [id, sprite] : baked["sprites"].members()) {
+        const Data::List& region = sprite.Require("region").items();
+        const std::size_t page = std::size_t(sprite.Require("page").AsInt());
+        if (page >= pages.size() || region.size() < 4) continue;
+        const float margin = sprite["margin"].AsFloat();
+        const Vec2 fromTopLeft(region[0].AsFloat(), region[1].AsFloat()),
+            size(region[2].AsFloat(), region[3].AsFloat());
+        const Vec2 min(fromTopLeft.x, float(pages[page]->height()) - fromTopLeft.y - size.y);
+        parts[page].push_back({min - margin, min + size + margin});
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) pages[page]->SetParts(std::move(parts[page]));
 }
 
 Asset<SpriteSheet> SpriteSheet::Load(const std::string& name) {

@@ -44,6 +44,11 @@ public:
     /// Atlas pages are also kept at a half and a quarter of their size, so that small sprites stay smooth.
     bool hasReductions() const { return bool(decode); }
 
+    /// Where an atlas page's sprites lie, in pixels from its bottom left, each with the margin drawn around it: a
+    /// sprite drawn larger than the rest of its page can be kept apart, at its own scale.
+    void SetParts(std::vector<Rect> parts) { parts_ = std::move(parts); }
+    const std::vector<Rect>& parts() const { return parts_; }
+
     /// A frame's draw list names its textures. Those not drawn for a while leave the GPU, so that what a scene
     /// keeps hidden (other levels, a panel for the end) costs no video memory until it is shown.
     void MarkDrawn() const;
@@ -60,6 +65,7 @@ private:
     std::function<Bitmap()> decode;
     std::function<std::string()> read;
     mutable std::optional<Bitmap> pixels_;
+    std::vector<Rect> parts_;
     int revision_ = 0;
     mutable std::int64_t lastDrawn = -residentFrames - 1;
 };

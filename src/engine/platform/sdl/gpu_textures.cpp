@@ -19,6 +19,7 @@ constexpr float sharpness = -0.65f;
 /// How far, in pixels of a copy, filtering among its reductions may read beyond a sample: a pixel and a half of the
 /// smallest reduction, and the span by which that pixel's edges may stand off the copy's own.
 constexpr float mipmapReach = (1.5f + 1) * (1 << reductions);
+constexpr std::size_t noPart = std::size_t(-1);
 
 void Premultiply(std::span<Pixel> pixels) {
     for (Pixel& pixel : pixels) {
@@ -61,16 +62,17 @@ std::vector<Taps> TapsFor(int from, int to) {
 /// of the result is the average of the pixels that it covers, in part or whole.
 class Reducer {
 public:
-    /// `next` fills the next row of the source, from the top.
-    Reducer(Size from, Size to, std::function<void(std::span<Pixel>)> next)
-        : from(from), to(to), across(TapsFor(from.x, to.x)), up(TapsFor(from.y, to.y)), next(std::move(next)),
-          source(std::size_t(from.x)), unread(from.y - 1) {}
+    /// `next` fills the next row of the source, from the top. Only the columns from `left` to `right` of the result
+    /// are made.
+    Reducer(Size from, Size to, std::function<void(std::span<Pixel>)> next, int left, int right)
+        : from(from), across(Columns(TapsFor(from.x, to.x), left, right)), up(TapsFor(from.y, to.y)),
+          next(std::move(next)), source(std::size_t(from.x)), unread(from.y - 1) {}
 
     /// Row `y` of the result, counted from the bottom; rows must be asked for from the top down.
     void Row(int y, std::span<Pixel> row) {
         const Taps& tap = up[std::size_t(y)];
         const auto &a = Line(tap.first), &b = Line(tap.first + 1), &c = Line(tap.first + 2);
-        for (int x = 0; x < to.x; ++x) {
+        for (std::size_t x = 0; x < across.size(); ++x) {
             const glm::vec4 pixel = glm::clamp(
                 glm::round(a[x] * tap.weights[0] + b[x] * tap.weights[1] + c[x] * tap.weights[2]), 0.f, 255.f);
             row[x] = {std::uint8_t(pixel.r), std::uint8_t(pixel.g), std::uint8_t(pixel.b), std::uint8_t(pixel.a)};
@@ -78,6 +80,12 @@ public:
     }
 
 private:
+    static std::vector<Taps> Columns(std::vector<Taps> taps, int left, int right) {
+        taps.erase(taps.begin() + right, taps.end());
+        taps.erase(taps.begin(), taps.begin() + left);
+        return taps;
+    }
+
     /// Source row `y`, from the bottom, already shrunk across. Reading goes down to it: a result row reads three
     /// neighbouring rows, and the next one lower down, so the last four read are enough.
     const std::vector<glm::vec4>& Line(int y) {
@@ -85,12 +93,12 @@ private:
         for (; unread >= y; --unread) {
             next(source);
             std::vector<glm::vec4>& made = lines[std::size_t(unread) % lines.size()];
-            made.resize(std::size_t(to.x));
+            made.resize(across.size());
             const auto at = [&](int x) {
                 const Pixel pixel = source[std::min<std::size_t>(std::size_t(x), source.size() - 1)];
                 return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
             };
-            for (int x = 0; x < to.x; ++x) {
+            for (std::size_t x = 0; x < across.size(); ++x) {
                 const Taps& tap = across[x];
                 made[x] = at(tap.first) * tap.weights[0] + at(tap.first + 1) * tap.weights[1] +
                           at(tap.first + 2) * tap.weights[2];
@@ -99,7 +107,7 @@ private:
         return lines[std::size_t(y) % lines.size()];
     }
 
-    Size from, to;
+    Size from;
     std::vector<Taps> across, up;
     std::function<void(std::span<Pixel>)> next;
     std::vector<Pixel> source;
@@ -181,9 +189,12 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
 }
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float leastShrinkage) {
+    return GetAt(texture, shrinkage, texture.hasReductions() ? ScaleFor(leastShrinkage) : 1);
+}
+
+SDL_Texture* GpuTextures::GetAt(const Texture& texture, float shrinkage, float wanted) {
     Copy* known = Find(texture);
-    const float wanted = texture.hasReductions() ? ScaleFor(leastShrinkage) : 1;
-    const float scale = known ? std::max(known->scale, wanted) : wanted;
+    const float scale = known && known->texture ? std::max(known->scale, wanted) : wanted;
     // Without a GPU, merely having mipmaps switched on makes large scenery a third dearer to draw.
     const bool needed = texture.hasReductions() && shrinkage * scale > std::exp2(-sharpness);
     // An atlas page drawn larger than it is kept is sent again, at the scale that it needs now, and one first drawn
@@ -192,15 +203,207 @@ SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float lea
     Copy& copy = copies[texture.handle()];
     copy.wantsReductions = copy.wantsReductions || needed;
     UpToDate(texture, scale);
-    if (copy.texture && needed != copy.usesReductions) {
-        copy.usesReductions = needed;
-        if (needed && !copy.hasReductions) {
-            AddReductions(renderer, copy.texture.get());
-            copy.hasReductions = true;
-        }
-        UseReductions(renderer, copy.texture.get(), needed);
-    }
+    UseReductions(copy, needed);
     return copy.texture.get();
+}
+
+void GpuTextures::UseReductions(Kept& kept, bool needed) {
+    if (!kept.texture || needed == kept.usesReductions) return;
+    kept.usesReductions = needed;
+    if (needed && !kept.hasReductions) {
+        AddReductions(renderer, kept.texture.get());
+        kept.hasReductions = true;
+    }
+    Sdl::UseReductions(renderer, kept.texture.get(), needed);
+}
+
+const std::vector<GpuTextures::Run>& GpuTextures::Plan(const DrawList::Command& batch, std::size_t first,
+                                                       std::size_t end) {
+    runs.clear();
+    if (!batch.texture) {
+        runs.push_back({first, end, nullptr});
+        return runs;
+    }
+    const Texture& texture = *batch.texture;
+    const bool inParts = texture.hasReductions() && !texture.parts().empty();
+    const Vec2 textureSize = texture.size();
+    triangles.clear();
+    float most = 0, least = 1e30f;
+    std::size_t hint = 0;
+    for (std::size_t i = first; i + 2 < end; i += 3) {
+        Triangle triangle{0, 1e30f, noPart};
+        Vec2 middle(0);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Point& from = batch.points[batch.indices[i + corner]];
+            const DrawList::Point& to = batch.points[batch.indices[i + (corner + 1) % 3]];
+            const float onScreen = glm::distance(from.position, to.position);
+            const float inTexture = glm::length((to.uv - from.uv) * textureSize);
+            if (onScreen > 0) triangle.most = std::max(triangle.most, inTexture / onScreen);
+            // A side along which the texture does not change says nothing of its detail.
+            if (onScreen > 0 && inTexture > 0) triangle.least = std::min(triangle.least, inTexture / onScreen);
+            middle += from.uv / 3.f;
+        }
+        if (inParts) triangle.part = PartOf(texture, middle, hint).value_or(noPart);
+        most = std::max(most, triangle.most);
+        least = std::min(least, triangle.least);
+        triangles.push_back(triangle);
+    }
+    if (!inParts) {
+        runs.push_back({first, end, Get(texture, most, least)});
+        return runs;
+    }
+
+    Copy& copy = copies[texture.handle()];
+    copy.source = &texture;
+    copy.partScales.resize(texture.parts().size());
+    bool changed = false;
+    for (const Triangle& triangle : triangles) {
+        const float scale = ScaleFor(triangle.least);
+        float& known = triangle.part != noPart ? copy.partScales[triangle.part] : copy.pageScale;
+        if (scale > known) known = scale, changed = true;
+    }
+    if (changed) Decide(texture, copy);
+
+    const auto apart = [&](const Triangle& triangle) {
+        return triangle.part != noPart && copy.partScales[triangle.part] > copy.pageScale;
+    };
+    const auto keptIn = [&](const Triangle& triangle) { return apart(triangle) ? triangle.part : noPart; };
+    // The page, at the scale that the triangles drawn from it need.
+    float pageMost = 0;
+    bool onPage = false;
+    for (const Triangle& triangle : triangles)
+        if (!apart(triangle)) pageMost = std::max(pageMost, triangle.most), onPage = true;
+    SDL_Texture* page = onPage ? GetAt(texture, pageMost, copy.pageScale) : nullptr;
+
+    for (std::size_t t = 0; t < triangles.size();) {
+        const std::size_t part = keptIn(triangles[t]);
+        std::size_t next = t + 1;
+        float runMost = triangles[t].most;
+        while (next < triangles.size() && keptIn(triangles[next]) == part)
+            runMost = std::max(runMost, triangles[next++].most);
+        Run run{first + 3 * t, first + 3 * next, page};
+        if (part != noPart) {
+            const Part* kept = PartUpToDate(texture, copy, part, copy.partScales[part], runMost);
+            run.texture = kept ? kept->texture.get() : nullptr;
+            if (kept) {
+                // From the page's coordinates to the window's within the page at the part's scale.
+                const Vec2 window(kept->window.w, kept->window.h);
+                run.uvScale = Vec2(kept->grid) / window;
+                run.uvOffset = -Vec2(kept->window.x, kept->window.y) / window;
+            }
+        }
+        runs.push_back(run);
+        t = next;
+    }
+    return runs;
+}
+
+std::optional<std::size_t> GpuTextures::PartOf(const Texture& texture, Vec2 uv, std::size_t& hint) const {
+    const std::vector<Rect>& parts = texture.parts();
+    const Vec2 at = uv * Vec2(texture.size());
+    const auto holds = [&](std::size_t part) {
+        const Rect& rect = parts[part];
+        return at.x >= rect.min.x && at.y >= rect.min.y && at.x <= rect.max.x && at.y <= rect.max.y;
+    };
+    if (hint < parts.size() && holds(hint)) return hint;
+    for (std::size_t part = 0; part < parts.size(); ++part)
+        if (holds(part)) return hint = part;
+    return std::nullopt;
+}
+
+void GpuTextures::Decide(const Texture& texture, Copy& copy) {
+    // The scale for the page that costs least, its parts kept apart at theirs counted in: a part kept apart costs its
+    // pixels, and something more for the texture and the draw call of its own.
+    constexpr double apartCost = 32 * 1024;
+    constexpr std::size_t mostApart = 16;
+    const std::vector<Rect>& parts = texture.parts();
+    const double pageArea = double(texture.width()) * double(texture.height());
+    double least = 1e300;
+    float chosen = copy.pageScale;
+    for (const float scale : {0.f, scales[0], scales[1], scales[2]}) {
+        if (scale < copy.pageScale) continue;
+        double cost = 0;
+        bool onPage = false;
+        std::size_t kept = 0;
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const float needs = copy.partScales[part];
+            if (needs == 0) continue;
+            if (needs <= scale) {
+                onPage = true;
+                continue;
+            }
+            const Vec2 size = parts[part].size() * needs;
+            cost += double(size.x) * double(size.y) + apartCost;
+            ++kept;
+        }
+        if (scale == 0 && onPage) continue;
+        if (kept > mostApart) continue;
+        cost += pageArea * scale * scale;
+        if (cost < least) least = cost, chosen = scale;
+    }
+    copy.pageScale = chosen;
+    // What the page now holds at its scale needs no texture of its own.
+    std::erase_if(copy.apart, [&](const Part& part) { return copy.partScales[part.index] <= copy.pageScale; });
+}
+
+GpuTextures::Part* GpuTextures::PartUpToDate(const Texture& texture, Copy& copy, std::size_t index, float scale,
+                                             float shrinkage) {
+    auto found = std::ranges::find(copy.apart, index, &Part::index);
+    if (found == copy.apart.end()) {
+        copy.apart.emplace_back().index = index;
+        found = copy.apart.end() - 1;
+    }
+    Part& part = *found;
+    const bool needed = shrinkage * scale > std::exp2(-sharpness);
+    if (!part.texture || part.revision != texture.revision() || scale > part.scale || (needed && !part.hasReductions)) {
+        part.wantsReductions = part.wantsReductions || needed;
+        part.scale = part.texture ? std::max(part.scale, scale) : scale;
+        part.revision = texture.revision();
+        Guarded([&] { SendPart(texture, copy, part); });
+    }
+    UseReductions(part, needed);
+    return part.texture ? &part : nullptr;
+}
+
+void GpuTextures::SendPart(const Texture& texture, Copy& copy, Part& part) {
+    part.texture.reset();
+    part.usesReductions = part.hasReductions = false;
+    const Size from = texture.size();
+    if (from.x == 0 || from.y == 0) return;
+    part.grid = glm::max(Size(glm::round(Vec2(from) * part.scale)), Size(1));
+    // Enough pixels around the part for filtering to read the same as from the whole page at that scale; with
+    // reductions, on lines of their smallest pixels, so that they average the same pixels too.
+    const int reach = part.wantsReductions ? int(std::ceil(mipmapReach)) : 2, align = part.wantsReductions ? 4 : 1;
+    const Vec2 toGrid = Vec2(part.grid) / Vec2(from);
+    const Rect& rect = texture.parts()[part.index];
+    const Size low = glm::max((Size(glm::floor(rect.min * toGrid)) - reach) / align * align, Size(0));
+    const Size high = glm::min((Size(glm::ceil(rect.max * toGrid)) + reach + align - 1) / align * align, part.grid);
+    part.window = {low.x, low.y, high.x - low.x, high.y - low.y};
+    part.size = high - low;
+    part.texture = CreateTexture(renderer, part.size, SDL_TEXTUREACCESS_STATIC);
+    SDL_SetTextureScaleMode(part.texture.get(), SDL_ScaleModeLinear);
+    if (part.wantsReductions) MakeRoomForReductions(renderer, part.texture.get(), part.size);
+    // The page's opacity is learnt on the way, if the page itself has not been sent.
+    const bool learn = copy.opacity.size() != from;
+    OpacityGrid opacity(learn ? from : Size(0));
+    if (Send(texture, part, learn ? &opacity : nullptr) && learn) copy.opacity = std::move(opacity);
+    texture.LetGoOfPixels();
+    part.hasReductions = part.wantsReductions;
+    if (part.hasReductions) AddReductions(renderer, part.texture.get());
+}
+
+std::size_t GpuTextures::BytesKept() const {
+    const auto bytes = [](const Kept& kept) {
+        if (!kept.texture) return std::size_t(0);
+        const std::size_t base = std::size_t(kept.size.x) * std::size_t(kept.size.y) * sizeof(Pixel);
+        return kept.hasReductions ? base + base / 4 + base / 16 : base;
+    };
+    std::size_t total = 0;
+    for (const auto& [handle, copy] : copies) {
+        total += bytes(copy);
+        for (const Part& part : copy.apart) total += bytes(part);
+    }
+    return total;
 }
 
 void GpuTextures::UploadResident() {
@@ -208,7 +411,7 @@ void GpuTextures::UploadResident() {
     // Those not drawn yet are sent when first drawn, at the scale they are drawn at.
     for (const Texture* texture : Texture::All())
         if (texture->isResident())
-            if (Copy* copy = Find(*texture)) UpToDate(*texture, copy->scale);
+            if (Copy* copy = Find(*texture); copy && copy->texture) UpToDate(*texture, copy->scale);
 }
 
 GpuTextures::Copy* GpuTextures::Find(const Texture& texture) {
@@ -223,12 +426,24 @@ const GpuTextures::Copy* GpuTextures::Find(const Texture& texture) const {
 
 bool GpuTextures::IsOpaque(const Texture& texture, const Rect& uv) const {
     const Copy* copy = Find(texture);
-    if (!copy || !copy->texture || copy->revision != texture.revision()) return false;
+    if (!copy || copy->opacity.size() != texture.size()) return false;
+    // What draws it: the page, or the part's own texture.
+    const Kept* kept = copy->texture && copy->revision == texture.revision() ? copy : nullptr;
+    if (!texture.parts().empty() && texture.hasReductions()) {
+        std::size_t hint = 0;
+        const std::optional<std::size_t> part = PartOf(texture, uv.center(), hint);
+        if (part && *part < copy->partScales.size() && copy->partScales[*part] > copy->pageScale) {
+            const auto found = std::ranges::find(copy->apart, *part, &Part::index);
+            kept = found != copy->apart.end() && found->texture && found->revision == texture.revision() ? &*found
+                                                                                                         : nullptr;
+        }
+    }
+    if (!kept) return false;
     // The copy's pixels that filtering reads: linear filtering takes each sample's nearest two along each side, and
     // among the reductions a pixel of the smallest spans several.
-    const Vec2 size(copy->size), low = uv.min * size, high = uv.max * size;
-    const Vec2 first = copy->usesReductions ? low - mipmapReach : glm::floor(low - 0.5f - 1e-3f);
-    const Vec2 end = copy->usesReductions ? high + mipmapReach : glm::floor(high + 0.5f + 1e-3f) + 1.f;
+    const Vec2 size(kept->grid), low = uv.min * size, high = uv.max * size;
+    const Vec2 first = kept->usesReductions ? low - mipmapReach : glm::floor(low - 0.5f - 1e-3f);
+    const Vec2 end = kept->usesReductions ? high + mipmapReach : glm::floor(high + 0.5f + 1e-3f) + 1.f;
     // Each pixel of a copy kept smaller averages the full-size pixels under it.
     const Vec2 step = Vec2(copy->opacity.size()) / size;
     return copy->opacity.IsOpaque({first * step, end * step});
@@ -254,12 +469,7 @@ void GpuTextures::DropUnused() {
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     copy.opacity = {};
-    // A page that is not in memory is read a row at a time, and never lies whole in memory here.
-    std::optional<PngRows> rows;
-    if (std::optional<std::string> file = texture.ReadFile()) rows = PngRows::Open(std::move(*file));
-    std::optional<Bitmap> whole;
-    if (!rows) whole = texture.CopyPixels();
-    const Size from = rows ? rows->size() : whole->size();
+    const Size from = texture.size();
     const Size size = glm::max(Size(glm::round(Vec2(from) * copy.scale)), Size(1));
     if (size != copy.size) copy.texture.reset();
     if (from.x == 0 || from.y == 0) return;
@@ -269,8 +479,25 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
         copy.usesReductions = copy.hasReductions = false;
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
+    copy.grid = size;
+    copy.window = {0, 0, size.x, size.y};
     if (copy.wantsReductions && !copy.hasReductions) MakeRoomForReductions(renderer, copy.texture.get(), size);
     OpacityGrid opacity(from);
+    if (Send(texture, copy, &opacity)) copy.opacity = std::move(opacity);
+    texture.LetGoOfPixels();
+    // The reductions are made once the texture is drawn small, which many never are.
+    copy.hasReductions = copy.wantsReductions;
+    if (copy.hasReductions) AddReductions(renderer, copy.texture.get());
+}
+
+bool GpuTextures::Send(const Texture& texture, Kept& kept, OpacityGrid* opacity) {
+    // A page that is not in memory is read a row at a time, and never lies whole in memory here.
+    std::optional<PngRows> rows;
+    if (std::optional<std::string> file = texture.ReadFile()) rows = PngRows::Open(std::move(*file));
+    std::optional<Bitmap> whole;
+    if (!rows) whole = texture.CopyPixels();
+    const Size from = rows ? rows->size() : whole->size();
+    if (from != texture.size() || from.x == 0 || from.y == 0) return false;
     // The source's rows from the top, with alpha multiplied in.
     int unread = from.y;
     const auto next = [&](std::span<Pixel> row) {
@@ -279,22 +506,27 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) {
             rows->Read(row);
         else
             std::ranges::copy(whole->row(y), row.begin());
-        opacity.AddRow(y, row);
+        if (opacity) opacity->AddRow(y, row);
         Premultiply(row);
     };
+    const SDL_Rect& window = kept.window;
+    const Size size(window.w, window.h);
+    std::vector<Pixel> source(std::size_t(from.x));
     bool sent = false;
-    if (size == from) {
-        sent = SendInBands(copy.texture.get(), size, [&](int, std::span<Pixel> row) { next(row); });
+    if (kept.grid == from) {
+        sent = SendInBands(kept.texture.get(), size, [&](int y, std::span<Pixel> row) {
+            while (unread > window.y + y) next(source);
+            std::copy_n(source.begin() + window.x, window.w, row.begin());
+        });
     } else {
-        Reducer reducer(from, size, next);
-        sent = SendInBands(copy.texture.get(), size, [&](int y, std::span<Pixel> row) { reducer.Row(y, row); });
+        Reducer reducer(from, kept.grid, next, window.x, window.x + window.w);
+        sent =
+            SendInBands(kept.texture.get(), size, [&](int y, std::span<Pixel> row) { reducer.Row(window.y + y, row); });
     }
-    if (sent) copy.opacity = std::move(opacity);
-    whole.reset();
-    texture.LetGoOfPixels();
-    // The reductions are made once the texture is drawn small, which many never are.
-    copy.hasReductions = copy.wantsReductions;
-    if (copy.hasReductions) AddReductions(renderer, copy.texture.get());
+    // What lies below the window, for the opacity of the whole.
+    if (opacity)
+        while (unread > 0) next(source);
+    return sent;
 }
 
 }

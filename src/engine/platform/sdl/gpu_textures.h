@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/opacity_grid.h"
 #include "engine/graphics/texture.h"
 
@@ -29,6 +30,16 @@ public:
     /// `shrinkage` is the most texture pixels, lengthwise, that will fall on one of the screen, and `leastShrinkage`
     /// the fewest.
     SDL_Texture* Get(const Texture& texture, float shrinkage, float leastShrinkage);
+    /// A run of a batch's triangles drawn from one texture, whose coordinates become `uv * uvScale + uvOffset` there.
+    struct Run {
+        std::size_t begin = 0, end = 0; ///< Indices into the batch's.
+        SDL_Texture* texture = nullptr; ///< Null where the GPU refused.
+        Vec2 uvScale{1}, uvOffset{0};
+    };
+    /// The textures that draw the batch's triangles from `first` to `end`, uploaded if need be: a sprite drawn larger
+    /// than the rest of its atlas page needs is drawn from a texture of its own, at the scale it needs, so that the
+    /// page stays small. Each run holds whole triangles, in order; what it returns lasts until the next call.
+    const std::vector<Run>& Plan(const DrawList::Command& batch, std::size_t first, std::size_t end);
     /// Whether drawing `uv` of the texture, as it was last got, puts down nothing but opaque pixels: every pixel that
     /// its filtering reaches is opaque. False for a texture not got yet.
     bool IsOpaque(const Texture& texture, const Rect& uv) const;
@@ -36,10 +47,12 @@ public:
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
     void DropUnused();
+    /// What the copies take on the GPU, in bytes.
+    std::size_t BytesKept() const;
 
 private:
-    struct Copy {
-        Ref<const Texture> source;
+    /// Pixels of a texture on the GPU: the whole of it, or one sprite's part of it.
+    struct Kept {
         GpuTexture texture;
         Size size{0};
         int revision = -1;
@@ -48,19 +61,56 @@ private:
         bool usesReductions = false;
         /// Its mipmaps are made and up to date.
         bool hasReductions = false;
-        /// Of the pixels as uploaded, at their full size.
-        OpacityGrid opacity;
         /// It has been drawn small, and so is sent with its mipmaps.
         bool wantsReductions = false;
+        /// The part that it holds of the pixels the whole texture would have at its scale, from the bottom left.
+        SDL_Rect window{0, 0, 0, 0};
+        Size grid{0}; ///< The size of the whole texture at its scale.
+    };
+    /// A sprite drawn larger than the rest of its page needs, kept apart.
+    struct Part : Kept {
+        std::size_t index = 0; ///< Among the page's parts.
+    };
+    struct Copy : Kept {
+        Ref<const Texture> source;
+        /// Of the pixels as uploaded, at their full size.
+        OpacityGrid opacity;
+        /// For each of an atlas page's parts, the scale it has been drawn at, at most; 0 while it has not been drawn.
+        std::vector<float> partScales;
+        /// The scale that the page is kept at, for all parts that need no more; 0 while none needs it.
+        float pageScale = 0;
+        std::vector<Part> apart;
     };
 
     Copy* Find(const Texture& texture);
     const Copy* Find(const Texture& texture) const;
     Copy& UpToDate(const Texture& texture, float scale);
     void Upload(const Texture& texture, Copy& copy);
+    /// Sends the part of the texture that `kept.window` names, at `kept.scale`; reads the whole of it into `opacity`
+    /// if that is given.
+    bool Send(const Texture& texture, Kept& kept, OpacityGrid* opacity);
+    /// The scale to keep the page at, for the scales that its parts have been drawn at: those that need more are kept
+    /// apart.
+    void Decide(const Texture& texture, Copy& copy);
+    /// The part's own texture, at least at `scale`, with reductions if `shrinkage` asks for them. Null if refused.
+    Part* PartUpToDate(const Texture& texture, Copy& copy, std::size_t part, float scale, float shrinkage);
+    void SendPart(const Texture& texture, Copy& copy, Part& part);
+    /// The page at `scale` or larger, as `Get` does.
+    SDL_Texture* GetAt(const Texture& texture, float shrinkage, float scale);
+    /// Switches filtering among the reductions on or off, making them first if need be.
+    void UseReductions(Kept& kept, bool needed);
+    /// The part that holds the triangle's texture coordinates, if any.
+    std::optional<std::size_t> PartOf(const Texture& texture, Vec2 uv, std::size_t& hint) const;
 
     SDL_Renderer* renderer;
     std::map<Handle, Copy> copies;
+    std::vector<Run> runs;
+    /// For each triangle being planned: the most and fewest texture pixels on one of the screen, and its part, if any.
+    struct Triangle {
+        float most, least;
+        std::size_t part;
+    };
+    std::vector<Triangle> triangles;
 };
 
 }

@@ -41,22 +41,6 @@ SDL_BlendMode Keeping(MaskSide side) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-/// The most and the fewest texture pixels, lengthwise, that a batch lays on one pixel of the screen.
-std::pair<float, float> ShrinkageOf(const DrawList::Command& batch) {
-    const Vec2 textureSize = batch.texture->size();
-    float most = 0, least = 1e30f;
-    for (std::size_t i = 0; i < batch.indices.size(); ++i) {
-        const DrawList::Point& from = batch.points[batch.indices[i]];
-        const DrawList::Point& to = batch.points[batch.indices[i % 3 == 2 ? i - 2 : i + 1]];
-        const float onScreen = glm::distance(from.position, to.position);
-        const float inTexture = glm::length((to.uv - from.uv) * textureSize);
-        if (onScreen > 0) most = std::max(most, inTexture / onScreen);
-        // A side along which the texture does not change says nothing of its detail.
-        if (onScreen > 0 && inTexture > 0) least = std::min(least, inTexture / onScreen);
-    }
-    return {most, least};
-}
-
 }
 
 void Painter::Paint(const DrawList& list, SDL_Texture* target) {
@@ -236,8 +220,8 @@ std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, s
     if (shown.isEmpty() || shown.width() * shown.height() < leastCover * float(screen.x) * float(screen.y)) return {};
     if (command.texture.handle().isNull()) return shown;
     if (!command.texture) return {};
-    const auto [most, least] = ShrinkageOf(command);
-    if (!textures.Get(*command.texture, most, least) || !textures.IsOpaque(*command.texture, uv)) return {};
+    const std::vector<GpuTextures::Run>& runs = textures.Plan(command, index, index + 6);
+    if (runs.size() != 1 || !runs.front().texture || !textures.IsOpaque(*command.texture, uv)) return {};
     return shown;
 }
 
@@ -604,24 +588,35 @@ Bitmap Painter::Capture(const DrawList& list) {
 }
 
 void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex) {
-    SDL_Texture* texture = nullptr;
-    if (command.texture) {
-        const auto [most, least] = ShrinkageOf(command);
-        texture = textures.Get(*command.texture, most, least);
-    }
     const bool plain = command.texture.handle().isNull();
-    if (!texture && !plain) return;
-
-    vertices.clear();
-    for (const auto& [position, uv, color] : command.points)
-        vertices.push_back({{position.x - float(origin.x), float(screen.y - origin.y) - position.y},
-                            {color.r, color.g, color.b, color.a},
-                            {uv.x, uv.y}});
+    if (!plain && !command.texture) return;
+    const auto placed = [&](const DrawList::Point& point, Vec2 uv) {
+        const auto& [position, _, color] = point;
+        return SDL_Vertex{{position.x - float(origin.x), float(screen.y - origin.y) - position.y},
+                          {color.r, color.g, color.b, color.a},
+                          {uv.x, uv.y}};
+    };
     const SDL_Rect clip = Covering(command.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetRenderDrawBlendMode(renderer, Over());
-    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), command.indices.data() + firstIndex,
-                       int(endIndex - firstIndex));
+    vertices.clear();
+    for (const GpuTextures::Run& run : textures.Plan(command, firstIndex, endIndex)) {
+        if (!run.texture && !plain) continue;
+        if (run.uvScale == Vec2(1) && run.uvOffset == Vec2(0)) {
+            if (vertices.empty())
+                for (const DrawList::Point& point : command.points) vertices.push_back(placed(point, point.uv));
+            SDL_RenderGeometry(renderer, run.texture, vertices.data(), int(vertices.size()),
+                               command.indices.data() + run.begin, int(run.end - run.begin));
+            continue;
+        }
+        // A sprite kept apart, in its own texture's coordinates.
+        apartVertices.clear();
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            const DrawList::Point& point = command.points[command.indices[i]];
+            apartVertices.push_back(placed(point, point.uv * run.uvScale + run.uvOffset));
+        }
+        SDL_RenderGeometry(renderer, run.texture, apartVertices.data(), int(apartVertices.size()), nullptr, 0);
+    }
 }
 
 void Painter::BeginLayer(Layer& layer, const Rect& bounds) {

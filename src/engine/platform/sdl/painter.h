@@ -21,6 +21,7 @@ public:
     Bitmap Capture(const DrawList& list);
     /// How many pictures of what stands still have been drawn so far: each one drawn again is a layer paid twice.
     int stillsDrawn() const { return drawnStills; }
+    const GpuTextures& gpuTextures() const { return textures; }
 
 private:
     /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
@@ -128,7 +129,7 @@ private:
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     int drawnStills = 0;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> vertices, apartVertices;
 };
 
 }

@@ -1,0 +1,120 @@
+#include "engine/platform/sdl/painter.h"
+#include "engine/platform/window.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace Engine::Sdl {
+namespace {
+
+const Matrix identity(1);
+constexpr int side = 512;
+
+/// An atlas page of busy pixels, with a small sprite at `small` and a large one on its right half.
+Bitmap Busy() {
+    Bitmap pixels({side, side});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const unsigned hash = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+            pixels.SetPixel(x, y, Color(float(hash % 251) / 250, float(hash / 251 % 241) / 240, float(x) / side));
+        }
+    return pixels;
+}
+const Rect small{{40, 40}, {72, 72}}, large{{256, 0}, {512, 512}};
+
+Rect Uv(const Rect& pixels) {
+    return {pixels.min / float(side), pixels.max / float(side)};
+}
+
+/// A part of the page, and where it is drawn.
+struct Drawn {
+    Rect uv, onScreen;
+};
+
+// Pages drawn by a painter as the game's are, beside the same page drawn whole by a painter of its own.
+class Parts : public testing::Test {
+protected:
+    Parts() {
+        window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        renderer =
+            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        if (!renderer) throw std::runtime_error(SDL_GetError());
+        painter.emplace(renderer);
+        page.SetParts({small, large});
+    }
+    ~Parts() override {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+
+    /// Draws the sprites as the next frame, and says whether they look as drawn from the whole page at full size.
+    testing::AssertionResult LooksAsWhole(std::initializer_list<Drawn> sprites) {
+        for (const Texture* texture : {&page, &whole}) {
+            texture->MarkDrawn();
+            lists[texture == &whole].Reset({100, 100});
+            lists[texture == &whole].Clear(Color::black);
+            for (const Drawn& sprite : sprites)
+                lists[texture == &whole].AddQuad(texture, identity, sprite.onScreen, sprite.uv, Color::white);
+        }
+        const Bitmap seen = painter->Capture(lists[0]);
+        const Bitmap expected = Painter(renderer).Capture(lists[1]);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const Pixel a = expected.row(y)[x], b = seen.row(y)[x];
+                for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
+                    if (std::abs(one - other) > 2)
+                        return testing::AssertionFailure()
+                               << "at " << x << ", " << y << " it shows " << int(b.r) << ", " << int(b.g) << ", "
+                               << int(b.b) << " for " << int(a.r) << ", " << int(a.g) << ", " << int(a.b);
+            }
+        return testing::AssertionSuccess();
+    }
+    std::size_t bytes() const { return painter->gpuTextures().BytesKept(); }
+
+    Window video{{.size = {16, 16}, .offscreen = true}}; ///< Starts SDL's video as the game does.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<Painter> painter;
+    Texture page{{side, side}, Busy}, whole{{side, side}, Busy};
+    DrawList lists[2]{DrawList{{100, 100}}, DrawList{{100, 100}}};
+};
+
+// Drawn large, over most of the screen between pixels; the large sprite small.
+const Drawn smallMagnified{Uv(small), {{10.3f, 10.7f}, {90.3f, 95.6f}}};
+const Drawn largeShrunk{Uv(large), {{0, 0}, {40, 80}}};
+constexpr std::size_t wholePage = std::size_t(side) * side * sizeof(Pixel);
+
+TEST_F(Parts, ASpriteDrawnLargerThanItsPageLooksAsFromTheWholePage) {
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(LooksAsWhole({largeShrunk, smallMagnified})) << frame;
+    // The page at half its size, with its reductions, and the small sprite whole beside it.
+    EXPECT_LT(bytes(), wholePage / 2);
+}
+
+TEST_F(Parts, WhatNoSpriteDrawsIsNotSentUntilDrawn) {
+    EXPECT_TRUE(LooksAsWhole({smallMagnified}));
+    EXPECT_LT(bytes(), wholePage / 64) << "only the small sprite";
+    EXPECT_TRUE(LooksAsWhole({smallMagnified, largeShrunk}));
+    EXPECT_GT(bytes(), wholePage / 8) << "and the page for the large one";
+}
+
+// A page, or a sprite kept apart, that is first drawn small and then larger is sent again at the scale it needs.
+TEST_F(Parts, WhatIsDrawnLargerIsSentAgainSharp) {
+    const Rect corner{{300, 300}, {340, 340}};
+    const struct {
+        const char* what;
+        Drawn first, then;
+    } cases[] = {
+        {"the page", largeShrunk, {Uv(corner), {{5.5f, 5.5f}, {95.5f, 95.5f}}}},
+        {"a sprite kept apart", {Uv(small), {{10, 10}, {30, 30}}}, smallMagnified},
+    };
+    for (const auto& [what, first, then] : cases) {
+        painter.emplace(renderer);
+        // Drawn small, it is drawn from fewer pixels than the whole page has.
+        static_cast<void>(LooksAsWhole({largeShrunk, first}));
+        EXPECT_TRUE(LooksAsWhole({largeShrunk, then})) << what;
+    }
+}
+
+}
+}
