@@ -23,6 +23,19 @@ bool Within(const Rect& inner, const Rect& outer) {
 /// A picture with alpha is laid in squares of this side, only those that hold ink.
 constexpr int inkTile = 32;
 constexpr std::size_t none = std::size_t(-1);
+/// What moves within a still run is compared with each of the run's pieces after it: beyond this many, the run ends.
+constexpr std::size_t mostOverStill = 256;
+/// A picture takes in only what has stood still this many frames, so that what only pauses does not make it drawn again
+/// and again.
+constexpr int steadyForGrowing = 60;
+
+/// Whether two pieces may touch a pixel in common. A piece draws only within its bounds; the pixel of allowance keeps
+/// rounding from mattering.
+bool MayTouch(const Rect& one, const Rect& other) {
+    if (one.isEmpty() || other.isEmpty()) return false;
+    return one.min.x < other.max.x + 1 && other.min.x < one.max.x + 1 && one.min.y < other.max.y + 1 &&
+           other.min.y < one.max.y + 1;
+}
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     std::uint64_t x = (hash ^ value) + 0x9e3779b97f4a7c15;
@@ -58,7 +71,7 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     KeepStill(list, target);
     SDL_SetRenderTarget(renderer, target);
     if ((stills.empty() || !stills.front().bottom) && !coversScreen) Clear(list.background());
-    DrawPieces(list, 0, pieces.size(), true);
+    DrawPieces(list, 0, pieces.size(), Drawn::All);
     std::swap(traces, lastTraces);
     std::swap(traceStarts, lastTraceStarts);
     std::swap(hashes, lastHashes);
@@ -325,15 +338,78 @@ void Painter::Align() {
 void Painter::FollowStills(bool sameBackground) {
     std::erase_if(stills, [&](Still& kept) {
         if (kept.bottom && !sameBackground) return true;
-        const std::size_t begin = kept.begin < lastMatched.size() ? lastMatched[kept.begin] : none;
+        std::size_t previous = none;
+        for (std::size_t& member : kept.members) {
+            const std::size_t now = member < lastMatched.size() ? lastMatched[member] : none;
+            if (now == none || (previous != none && now <= previous)) return true;
+            member = previous = now;
+        }
         // The bottom picture holds the background, so nothing may come under it.
-        if (begin == none || (kept.bottom && begin != 0)) return true;
-        for (std::size_t k = kept.begin; k < kept.end; ++k)
-            if (k >= lastMatched.size() || lastMatched[k] != begin + (k - kept.begin)) return true;
-        kept.end = begin + (kept.end - kept.begin);
-        kept.begin = begin;
-        return false;
+        if (kept.bottom && kept.members.front() != 0) return true;
+        kept.begin = kept.members.front();
+        kept.end = kept.members.back() + 1;
+        return !OthersCommute(kept);
     });
+}
+
+void Painter::GrowStills() {
+    // Growing draws the picture again, so it has to save at least this much more.
+    const float least = float(screen.x) * float(screen.y) / 16;
+    for (std::size_t k = 0; k < stills.size(); ++k) {
+        Still grown = FormRun(stills[k].begin, pieces.size(), steadyForGrowing);
+        if (grown.members.empty() || grown.members.size() <= stills[k].members.size()) continue;
+        // It takes the place of every picture whose run it reaches into.
+        std::size_t last = k;
+        float replaced = 0;
+        for (; last < stills.size() && stills[last].begin < grown.end; ++last) replaced += stills[last].saving;
+        if (grown.saving < replaced + least) continue;
+        stills.erase(stills.begin() + std::ptrdiff_t(k), stills.begin() + std::ptrdiff_t(last));
+        stills.insert(stills.begin() + std::ptrdiff_t(k), std::move(grown));
+    }
+}
+
+bool Painter::OthersCommute(const Still& still) const {
+    std::size_t next = 0; // The first member after the piece.
+    for (std::size_t i = still.begin; i < still.end; ++i) {
+        if (still.members[next] == i) {
+            ++next;
+            continue;
+        }
+        for (std::size_t k = next; k < still.members.size(); ++k)
+            if (MayTouch(pieces[i].bounds, pieces[still.members[k]].bounds)) return false;
+    }
+    return true;
+}
+
+Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady) const {
+    Still run{.begin = first, .bounds = {Vec2(1e30f), Vec2(-1e30f)}, .bottom = first == 0};
+    float area = 0;
+    std::vector<Rect> over; // What moves in the run so far, to be drawn over its picture.
+    for (std::size_t i = first; i < limit; ++i) {
+        const Rect& bounds = pieces[i].bounds;
+        if (stillFor[i] < steady) {
+            if (over.size() == mostOverStill) break;
+            over.push_back(bounds);
+            continue;
+        }
+        if (std::ranges::any_of(over, [&](const Rect& moving) { return MayTouch(moving, bounds); })) break;
+        run.members.push_back(i);
+        const Vec2 size = glm::max(bounds.size(), 0.f);
+        area += size.x * size.y;
+        run.bounds = run.bounds.Union(bounds);
+    }
+    if (run.members.empty()) {
+        run.end = first + 1;
+        return run;
+    }
+    run.end = run.members.back() + 1;
+    // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one for
+    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
+    const Vec2 covered = run.bottom ? Vec2(screen) : glm::max(run.bounds.size(), 0.f);
+    run.saving = area - covered.x * covered.y;
+    // Not worth drawing aside.
+    if (area < 1.5f * covered.x * covered.y || area < 0.25f * float(screen.x) * float(screen.y)) run.members.clear();
+    return run;
 }
 
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
@@ -347,10 +423,10 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     // The background counts as the bottom piece's.
     if (!sameBackground && count > 0) stillFor[0] = 0;
     FollowStills(sameBackground);
+    GrowStills();
 
     // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own: the
     // ones that save the most, in place of one that saves less than half as much once all pictures are taken.
-    const float screenArea = float(screen.x) * float(screen.y);
     std::vector<Still> runs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count;) {
@@ -364,21 +440,9 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             ++i;
             continue;
         }
-        std::size_t end = i;
-        float area = 0;
-        Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
-        for (; end < limit && stillFor[end] >= 2; ++end) {
-            const Vec2 size = glm::max(pieces[end].bounds.size(), 0.f);
-            area += size.x * size.y;
-            bounds = bounds.Union(pieces[end].bounds);
-        }
-        // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one
-        // for each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
-        const Vec2 covered = i == 0 ? Vec2(screen) : glm::max(bounds.size(), 0.f);
-        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea)
-            runs.push_back(
-                {.begin = i, .end = end, .bounds = bounds, .bottom = i == 0, .saving = area - covered.x * covered.y});
-        i = end;
+        Still run = FormRun(i, limit, 2);
+        i = run.end;
+        if (!run.members.empty()) runs.push_back(std::move(run));
     }
     std::ranges::sort(runs, std::greater(), &Still::saving);
     for (Still& run : runs) {
@@ -389,6 +453,9 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         }
         stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
     }
+    inPicture.assign(count, false);
+    for (const Still& kept : stills)
+        for (const std::size_t member : kept.members) inPicture[member] = true;
 
     for (Still& kept : stills) {
         if (kept.picture) continue;
@@ -409,7 +476,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
             SDL_RenderClear(renderer);
         }
-        DrawPieces(list, kept.begin, kept.end, false);
+        DrawPieces(list, kept.begin, kept.end, Drawn::InPicture);
         if (!kept.bottom) FindInk(kept);
         origin = Size(0);
     }
@@ -507,14 +574,23 @@ void Painter::LayStill(const Still& still) {
     lay(still.translucent, Over());
 }
 
-void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill) {
+void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t end, Drawn drawn) {
     const std::span<const DrawList::Command> commands = list.commands();
-    auto nextStill = useStill ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
+    auto nextStill =
+        drawn == Drawn::All ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
+    const auto shown = [&](std::size_t i) {
+        return drawn == Drawn::All || inPicture[i] == (drawn == Drawn::InPicture);
+    };
     for (std::size_t i = first; i < end;) {
         if (nextStill != stills.end() && nextStill->begin == i) {
             LayStill(*nextStill);
+            DrawPieces(list, i, nextStill->end, Drawn::OverPicture);
             i = nextStill->end;
             ++nextStill;
+            continue;
+        }
+        if (!shown(i)) {
+            ++i;
             continue;
         }
         const Piece& piece = pieces[i];
@@ -526,8 +602,8 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
         // The triangles that follow in the same command go together, up to the next still picture.
         const std::size_t stop = nextStill != stills.end() ? std::min(end, nextStill->begin) : end;
         std::size_t last = i;
-        while (last + 1 < stop && !pieces[last + 1].isMask && pieces[last + 1].command == piece.command &&
-               pieces[last + 1].index == pieces[last].index + 3)
+        while (last + 1 < stop && shown(last + 1) && !pieces[last + 1].isMask &&
+               pieces[last + 1].command == piece.command && pieces[last + 1].index == pieces[last].index + 3)
             ++last;
         DrawTriangles(commands[piece.command], piece.index, pieces[last].index + 3);
         i = last + 1;

@@ -59,8 +59,12 @@ private:
         Rect shown, whole;
     };
     /// The picture of a run of pieces that has stood still, drawn once for all the frames in which it stays so.
+    /// What moves within the run does not show in its picture: it touches none of the picture's pieces drawn after it,
+    /// and so is drawn after the picture with the same pixels.
     struct Still {
         std::size_t begin = 0, end = 0;
+        /// The pieces in the picture, from `begin` to just before `end`; the others in between are drawn over it.
+        std::vector<std::size_t> members;
         Rect bounds;
         GpuTexture picture;
         /// Where the picture lies on the screen: one with alpha is only as large as what it holds.
@@ -93,8 +97,19 @@ private:
     void LayStill(const Still& still);
     void Draw(std::span<const DrawList::Command> commands);
     void KeepStill(const DrawList& list, SDL_Texture* target);
-    /// Draws pieces from the first onwards, laying each still picture in place of its run, and stops at `end`.
-    void DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill);
+    /// Which pieces `DrawPieces` draws: all, laying each still picture in place of what it holds, or only those in a
+    /// still picture, or only those not.
+    enum class Drawn { All, InPicture, OverPicture };
+    /// Draws pieces from the first onwards, and stops at `end`.
+    void DrawPieces(const DrawList& list, std::size_t first, std::size_t end, Drawn drawn);
+    /// Forms the run that begins with the still piece `first` and ends before `limit` at the latest, of the pieces that
+    /// have stood still for `steady` frames.
+    Still FormRun(std::size_t first, std::size_t limit, int steady) const;
+    /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
+    /// again costs.
+    void GrowStills();
+    /// Whether each piece of the run that is not in its picture touches none of the picture's pieces after it.
+    bool OthersCommute(const Still& still) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex);
     void BeginLayer(Layer& layer, const Rect& bounds);
@@ -124,8 +139,9 @@ private:
     /// How many frames running each piece has been as it was.
     std::vector<int> stillFor, lastStillFor;
     Color lastBackground;
-    std::vector<Still> stills; ///< In the order of their runs.
-    std::vector<Cover> covers; ///< This frame's opaque rectangles.
+    std::vector<Still> stills;   ///< In the order of their runs.
+    std::vector<bool> inPicture; ///< For each piece, whether a still picture holds it.
+    std::vector<Cover> covers;   ///< This frame's opaque rectangles.
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     int drawnStills = 0;
