@@ -69,6 +69,7 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     Slice(list);
     HashPieces();
     KeepStill(list, target);
+    FindHidden(list);
     SDL_SetRenderTarget(renderer, target);
     if ((stills.empty() || !stills.front().bottom) && !coversScreen) Clear(list.background());
     DrawPieces(list, 0, pieces.size(), Drawn::All);
@@ -498,10 +499,11 @@ void Painter::FindInk(Still& still) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     };
     const SDL_Rect area{0, 0, still.area.w, still.area.h};
-    // A row of tiles at a time, to keep no screenful of pixels in memory.
+    // A row of tiles at a time, to keep no screenful of pixels in memory. The tiles are the screen's squares, so that
+    // those wholly opaque hide the squares of the bottom picture.
     std::vector<Pixel> pixels;
     const int right = area.x + area.w, bottom = area.y + area.h;
-    for (int top = area.y / inkTile * inkTile; top < bottom; top += inkTile) {
+    for (int top = -(still.area.y % inkTile); top < bottom; top += inkTile) {
         const SDL_Rect strip{area.x, std::max(top, area.y), area.w,
                              std::min(top + inkTile, bottom) - std::max(top, area.y)};
         pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
@@ -529,7 +531,7 @@ void Painter::FindInk(Still& still) {
             run = {&kind, left, top, right, bottom, tileRight};
         };
         // Rows come from the top, as the picture is laid.
-        for (int left = area.x / inkTile * inkTile; left < right; left += inkTile) {
+        for (int left = -(still.area.x % inkTile); left < right; left += inkTile) {
             const int x0 = std::max(left, area.x), x1 = std::min(left + inkTile, right);
             const int y0 = strip.y, y1 = strip.y + strip.h;
             int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
@@ -557,11 +559,178 @@ void Painter::FindInk(Still& still) {
     }
 }
 
+void Painter::FindHidden(const DrawList& list) {
+    squares = (screen + inkTile - 1) / inkTile;
+    hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
+    shownCorners.clear();
+    shownIndices.clear();
+    if (stills.empty() || !stills.front().bottom) return;
+    const SDL_Rect whole{0, 0, screen.x, screen.y};
+    bool any = false;
+    // What is drawn over the bottom picture: the other pictures, and the pieces that no picture holds.
+    for (std::size_t k = 1; k < stills.size(); ++k) {
+        const Still& still = stills[k];
+        for (std::size_t i = 0; i + 5 < still.opaque.size(); i += 6) {
+            const SDL_FPoint from = still.tiles[std::size_t(still.opaque[i])].position;
+            const SDL_FPoint to = still.tiles[std::size_t(still.opaque[i + 2])].position;
+            Hide({Vec2(from.x, from.y), Vec2(to.x, from.y), Vec2(to.x, to.y), Vec2(from.x, to.y)}, whole, 0);
+            any = true;
+        }
+    }
+    const std::span<const DrawList::Command> commands = list.commands();
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const Piece& next = pieces[i + 1];
+        if (inPicture[i] || inPicture[i + 1] || piece.isMask || next.isMask || next.command != piece.command ||
+            next.index != piece.index + 3)
+            continue;
+        // Only a quad as large as a square can hide one.
+        const Rect bounds = piece.bounds.Union(next.bounds);
+        if (bounds.width() < inkTile || bounds.height() < inkTile) continue;
+        const DrawList::Command& command = commands[piece.command];
+        if (const std::optional<std::array<Vec2, 4>> quad = OpaqueQuad(command, piece.index)) {
+            // The clip as it is drawn with.
+            Hide(*quad, CoveringOnScreen(command.clip), 0.25f);
+            any = true;
+            ++i;
+        }
+    }
+    if (!any || std::ranges::none_of(hidden, std::identity())) return;
+
+    // The squares that show, rows alike taken together.
+    const auto corner = [&](int x, int y) {
+        x = std::min(x, screen.x), y = std::min(y, screen.y);
+        return SDL_Vertex{
+            {float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(screen.x), float(y) / float(screen.y)}};
+    };
+    std::vector<std::pair<int, int>> runs, above;
+    int aboveTop = 0;
+    const auto close = [&](int bottom) {
+        for (const auto& [left, right] : above) {
+            const int first = int(shownCorners.size());
+            for (const auto& [x, y] : {std::pair(left, aboveTop), std::pair(right, aboveTop), std::pair(right, bottom),
+                                       std::pair(left, bottom)})
+                shownCorners.push_back(corner(x * inkTile, y * inkTile));
+            for (const int at : {0, 1, 2, 0, 2, 3}) shownIndices.push_back(first + at);
+        }
+    };
+    for (int row = 0; row <= squares.y; ++row) {
+        runs.clear();
+        for (int column = 0; row < squares.y && column < squares.x;) {
+            if (hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)]) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < squares.x && !hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)])
+                ++column;
+            runs.emplace_back(left, column);
+        }
+        if (row > 0 && runs == above) continue;
+        close(row);
+        std::swap(above, runs);
+        aboveTop = row;
+    }
+}
+
+std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index) {
+    // The corner that each triangle has alone, and the two that they share, in turn round the quad.
+    const std::span<const int> first = std::span(command.indices).subspan(index, 3);
+    const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
+    std::array<int, 4> order{};
+    int shared = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+        if (std::ranges::find(second, first[std::size_t(corner)]) == second.end()) {
+            order[0] = first[std::size_t(corner)];
+            order[1] = first[std::size_t(corner + 1) % 3];
+            order[3] = first[std::size_t(corner + 2) % 3];
+        } else
+            ++shared;
+    }
+    if (shared != 2) return {};
+    for (const int corner : second)
+        if (corner != order[1] && corner != order[3]) order[2] = corner;
+    std::array<Vec2, 4> quad{}, uv{};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const DrawList::Point& point = command.points[std::size_t(order[corner])];
+        // With alpha multiplied in, full alpha also means the normal blend.
+        if (point.color.a != 255) return {};
+        quad[corner] = {point.position.x, float(screen.y) - point.position.y};
+        uv[corner] = point.uv;
+    }
+    // Convex, each turn the same way.
+    float turns = 0;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 along = quad[(corner + 1) % 4] - quad[corner], on = quad[(corner + 2) % 4] - quad[(corner + 1) % 4];
+        const float turn = along.x * on.y - along.y * on.x;
+        if (turn == 0 || (turns != 0 && (turn > 0) != (turns > 0))) return {};
+        turns = turn;
+    }
+    if (command.texture.handle().isNull()) return quad;
+    if (!command.texture) return {};
+    const auto [most, least] = ShrinkageOf(command);
+    if (!textures.Get(*command.texture, most, least)) return {};
+    const auto opaque = [&](const std::array<Vec2, 4>& within) {
+        Rect box{Vec2(1e30f), Vec2(-1e30f)};
+        for (const Vec2& at : within) box = box.Union({at, at});
+        return textures.IsOpaque(*command.texture, box);
+    };
+    if (opaque(uv)) return quad;
+    // A picture with soft corners may still be opaque in its middle, where the texture follows the quad evenly: on a
+    // parallelogram.
+    const auto even = [](const std::array<Vec2, 4>& corners) {
+        return glm::all(glm::lessThan(glm::abs(corners[0] + corners[2] - corners[1] - corners[3]), Vec2(1e-3f)));
+    };
+    if (!even(quad) || !even(uv)) return {};
+    const auto inset = [](std::array<Vec2, 4> corners) {
+        const Vec2 middle = (corners[0] + corners[2]) / 2.f;
+        for (Vec2& corner : corners) corner = middle + (corner - middle) * 0.75f;
+        return corners;
+    };
+    if (!opaque(inset(uv))) return {};
+    return inset(quad);
+}
+
+void Painter::Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float margin) {
+    Rect box{Vec2(1e30f), Vec2(-1e30f)};
+    for (const Vec2& at : quad) box = box.Union({at, at});
+    const float turning = [&] {
+        const Vec2 along = quad[1] - quad[0], on = quad[2] - quad[1];
+        return along.x * on.y - along.y * on.x > 0 ? 1.f : -1.f;
+    }();
+    const auto inside = [&](Vec2 at) {
+        if (at.x < float(clip.x) || at.y < float(clip.y) || at.x > float(clip.x + clip.w) ||
+            at.y > float(clip.y + clip.h))
+            return false;
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const Vec2 from = quad[corner], along = quad[(corner + 1) % 4] - from, to = at - from;
+            if (turning * (along.x * to.y - along.y * to.x) < margin * glm::length(along)) return false;
+        }
+        return true;
+    };
+    const int firstColumn = std::max(0, int(std::ceil(box.min.x / inkTile)));
+    const int firstRow = std::max(0, int(std::ceil(box.min.y / inkTile)));
+    for (int row = firstRow; row < squares.y && float(row * inkTile) < box.max.y; ++row)
+        for (int column = firstColumn; column < squares.x && float(column * inkTile) < box.max.x; ++column) {
+            const float left = float(column * inkTile), top = float(row * inkTile);
+            const float right = float(std::min((column + 1) * inkTile, screen.x));
+            const float bottom = float(std::min((row + 1) * inkTile, screen.y));
+            if (inside({left, top}) && inside({right, top}) && inside({right, bottom}) && inside({left, bottom}))
+                hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
+        }
+}
+
 void Painter::LayStill(const Still& still) {
     SDL_Texture* picture = still.picture.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (still.bottom) {
+    if (still.bottom && shownIndices.empty() && std::ranges::none_of(hidden, std::identity())) {
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        return;
+    }
+    if (still.bottom) {
+        if (!shownIndices.empty())
+            SDL_RenderGeometry(renderer, picture, shownCorners.data(), int(shownCorners.size()), shownIndices.data(),
+                               int(shownIndices.size()));
         return;
     }
     const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {

@@ -95,6 +95,15 @@ private:
     /// Reads a picture with alpha back once, to lay it only where it holds ink.
     void FindInk(Still& still);
     void LayStill(const Still& still);
+    /// Finds the squares of the screen that what is drawn over the bottom picture hides wholly, so that the picture is
+    /// laid only where it shows.
+    void FindHidden(const DrawList& list);
+    /// The corners, on the screen from its top left, of the two triangles from `index` on, if they make a convex quad
+    /// drawn wholly opaque; else of such a quad within it, if its middle is.
+    std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index);
+    /// Marks the squares that lie wholly within the convex quad, at least `margin` inside each of its sides, and within
+    /// `clip`.
+    void Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float margin);
     void Draw(std::span<const DrawList::Command> commands);
     void KeepStill(const DrawList& list, SDL_Texture* target);
     /// Which pieces `DrawPieces` draws: all, laying each still picture in place of what it holds, or only those in a
@@ -141,7 +150,12 @@ private:
     Color lastBackground;
     std::vector<Still> stills;   ///< In the order of their runs.
     std::vector<bool> inPicture; ///< For each piece, whether a still picture holds it.
-    std::vector<Cover> covers;   ///< This frame's opaque rectangles.
+    Size squares{0};             ///< Of the screen, `inkTile` on a side, across and down.
+    std::vector<bool>
+        hidden; ///< For each square, row by row: whether it is hidden under what lies over the bottom picture.
+    std::vector<SDL_Vertex> shownCorners; ///< Where the bottom picture shows, when not everywhere.
+    std::vector<int> shownIndices;
+    std::vector<Cover> covers; ///< This frame's opaque rectangles.
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     int drawnStills = 0;

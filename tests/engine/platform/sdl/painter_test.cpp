@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/window.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -136,6 +137,27 @@ TEST_F(Stills, WhatMovesAmongStillPiecesKeepsItsPlace) {
     EXPECT_EQ(drawnWhileApart, 1) << "the ground and the veil, with the square drawn over them";
     EXPECT_EQ(drawnUnder, 3) << "the ground, and the veil on its own";
     EXPECT_EQ(painter->stillsDrawn(), 4) << "the ground and the veil again";
+}
+
+// Opaque things move over still ground, an upright square and a card with soft corners that turns: the ground's
+// picture is laid only where they leave it to show, and shows again wherever they have gone from.
+TEST_F(Stills, TheGroundShowsWhereWhatHidItHasGone) {
+    Bitmap bitmap({16, 16}, Color::clear);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) bitmap.SetPixel(x, y, Color::red);
+    const Texture card(bitmap);
+    for (int frame = 0; frame < 16; ++frame) {
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {100, 100}, Color::blue.WithAlpha(0.5f));
+        const float x = 4.f * float(frame);
+        Fill({x, 0}, {x + 50, 45}, Color::white);
+        const Matrix turned =
+            glm::rotate(glm::translate(identity, Vec3(50, 70, 0)), 0.1f * float(frame), Vec3(0, 0, 1));
+        list.AddQuad(&card, turned, {{-35, -35}, {35, 35}}, whole, Color::white);
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 1);
 }
 
 // A still picture with alpha, as large as what it holds, is laid only where it holds ink; what moves under it shows
