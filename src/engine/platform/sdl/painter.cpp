@@ -58,6 +58,7 @@ SDL_BlendMode Keeping(MaskSide side) {
 
 void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     textures.DropUnused();
+    squares = (list.screen() + inkTile - 1) / inkTile;
     if (std::exchange(screen, list.screen()) != list.screen()) {
         layers.clear();
         stills.clear();
@@ -485,6 +486,45 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
 }
 
 void Painter::FindInk(Still& still) {
+    still.inks.clear();
+    const int width = still.area.w, height = still.area.h;
+    // A row of tiles at a time, to keep no screenful of pixels in memory. The tiles are the screen's squares, so that
+    // what lies over them can hide them whole.
+    std::vector<Pixel> pixels;
+    for (int top = -(still.area.y % inkTile); top < height; top += inkTile) {
+        const SDL_Rect strip{0, std::max(top, 0), width, std::min(top + inkTile, height) - std::max(top, 0)};
+        const int row = (still.area.y + strip.y) / inkTile;
+        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
+        // Unread, it is laid whole.
+        const bool read = SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                               strip.w * int(sizeof(Pixel))) == 0;
+        for (int left = -(still.area.x % inkTile); left < width; left += inkTile) {
+            const int x0 = std::max(left, 0), x1 = std::min(left + inkTile, width);
+            const int y0 = strip.y, y1 = strip.y + strip.h;
+            const int square = row * squares.x + (still.area.x + x0) / inkTile;
+            int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
+            bool opaque = read;
+            for (int y = y0; read && y < y1; ++y) {
+                const Pixel* line = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint8_t alpha = line[x].a;
+                    opaque = opaque && alpha == 255;
+                    if (alpha == 0) continue;
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+                }
+            }
+            if (opaque || !read)
+                still.inks.push_back({square, opaque, {x0, y0, x1 - x0, y1 - y0}});
+            else if (inkLeft < inkRight)
+                still.inks.push_back({square, false, {inkLeft, inkTop, inkRight - inkLeft, inkBottom - inkTop}});
+        }
+    }
+    still.hidden.clear();
+    TileInk(still);
+}
+
+void Painter::TileInk(Still& still) {
     still.tiles.clear();
     still.opaque.clear();
     still.translucent.clear();
@@ -498,104 +538,62 @@ void Painter::FindInk(Still& still) {
                                    {float(x) / float(still.area.w), float(y) / float(still.area.h)}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     };
-    const SDL_Rect area{0, 0, still.area.w, still.area.h};
-    // A row of tiles at a time, to keep no screenful of pixels in memory. The tiles are the screen's squares, so that
-    // those wholly opaque hide the squares of the bottom picture.
-    std::vector<Pixel> pixels;
-    const int right = area.x + area.w, bottom = area.y + area.h;
-    for (int top = -(still.area.y % inkTile); top < bottom; top += inkTile) {
-        const SDL_Rect strip{area.x, std::max(top, area.y), area.w,
-                             std::min(top + inkTile, bottom) - std::max(top, area.y)};
-        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
-        if (SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                 strip.w * int(sizeof(Pixel))) != 0) {
-            // Unread, it is laid whole.
-            add(still.translucent, strip.x, strip.y, right, strip.y + strip.h);
+    // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it saves on
+    // them. Rows come from the top, as the picture is laid.
+    struct Run {
+        std::vector<int>* kind = nullptr;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        int square = 0; ///< The last.
+    } run;
+    const auto close = [&] {
+        if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+        run.kind = nullptr;
+    };
+    for (const Ink& ink : still.inks) {
+        if (!still.hidden.empty() && still.hidden[std::size_t(ink.square)]) {
+            close();
             continue;
         }
-        // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it
-        // saves on them.
-        struct Run {
-            std::vector<int>* kind = nullptr;
-            int left = 0, top = 0, right = 0, bottom = 0;
-            int tilesEnd = 0;
-        } run;
-        const auto extend = [&](std::vector<int>& kind, int left, int top, int right, int bottom, int tileLeft,
-                                int tileRight) {
-            if (run.kind == &kind && run.tilesEnd == tileLeft) {
-                run.top = std::min(run.top, top), run.bottom = std::max(run.bottom, bottom);
-                run.right = right, run.tilesEnd = tileRight;
-                return;
-            }
-            if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
-            run = {&kind, left, top, right, bottom, tileRight};
-        };
-        // Rows come from the top, as the picture is laid.
-        for (int left = -(still.area.x % inkTile); left < right; left += inkTile) {
-            const int x0 = std::max(left, area.x), x1 = std::min(left + inkTile, right);
-            const int y0 = strip.y, y1 = strip.y + strip.h;
-            int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
-            bool opaque = true;
-            for (int y = y0; y < y1; ++y) {
-                const Pixel* row = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
-                for (int x = x0; x < x1; ++x) {
-                    const std::uint8_t alpha = row[x - strip.x].a;
-                    opaque = opaque && alpha == 255;
-                    if (alpha == 0) continue;
-                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
-                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
-                }
-            }
-            if (opaque)
-                extend(still.opaque, x0, y0, x1, y1, x0, x1);
-            else if (inkLeft < inkRight)
-                extend(still.translucent, inkLeft, inkTop, inkRight, inkBottom, x0, x1);
-            else if (run.kind) {
-                add(*run.kind, run.left, run.top, run.right, run.bottom);
-                run.kind = nullptr;
-            }
+        std::vector<int>& kind = ink.opaque ? still.opaque : still.translucent;
+        const SDL_Rect& at = ink.extent;
+        if (run.kind == &kind && ink.square == run.square + 1 && ink.square % squares.x != 0) {
+            run.top = std::min(run.top, at.y), run.bottom = std::max(run.bottom, at.y + at.h);
+            run.right = at.x + at.w, run.square = ink.square;
+            continue;
         }
-        if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+        close();
+        run = {&kind, at.x, at.y, at.x + at.w, at.y + at.h, ink.square};
     }
+    close();
 }
 
 void Painter::FindHidden(const DrawList& list) {
-    squares = (screen + inkTile - 1) / inkTile;
+    // From the top down: each picture learns what lies over it, and then hides what lies under its opaque squares.
     hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
     shownCorners.clear();
     shownIndices.clear();
-    if (stills.empty() || !stills.front().bottom) return;
-    const SDL_Rect whole{0, 0, screen.x, screen.y};
-    bool any = false;
-    // What is drawn over the bottom picture: the other pictures, and the pieces that no picture holds.
-    for (std::size_t k = 1; k < stills.size(); ++k) {
-        const Still& still = stills[k];
-        for (std::size_t i = 0; i + 5 < still.opaque.size(); i += 6) {
-            const SDL_FPoint from = still.tiles[std::size_t(still.opaque[i])].position;
-            const SDL_FPoint to = still.tiles[std::size_t(still.opaque[i + 2])].position;
-            Hide({Vec2(from.x, from.y), Vec2(to.x, from.y), Vec2(to.x, to.y), Vec2(from.x, to.y)}, whole, 0);
-            any = true;
+    std::size_t upTo = pieces.size();
+    for (std::size_t k = stills.size(); k-- > 0;) {
+        Still& still = stills[k];
+        HideUnderPieces(list, still.begin, upTo);
+        upTo = still.begin;
+        const bool any = std::ranges::any_of(hidden, std::identity());
+        if (any || still.leavesOut) {
+            still.hidden = hidden;
+            still.leavesOut = any;
+            if (!still.bottom) TileInk(still);
+        }
+        for (const Ink& ink : still.inks) {
+            const int column = ink.square % squares.x, row = ink.square / squares.x;
+            const SDL_Rect& at = ink.extent;
+            if (ink.opaque && at.x + still.area.x == column * inkTile && at.y + still.area.y == row * inkTile &&
+                at.w == std::min(inkTile, screen.x - column * inkTile) &&
+                at.h == std::min(inkTile, screen.y - row * inkTile))
+                hidden[std::size_t(ink.square)] = true;
         }
     }
-    const std::span<const DrawList::Command> commands = list.commands();
-    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        const Piece& next = pieces[i + 1];
-        if (inPicture[i] || inPicture[i + 1] || piece.isMask || next.isMask || next.command != piece.command ||
-            next.index != piece.index + 3)
-            continue;
-        // Only a quad as large as a square can hide one.
-        const Rect bounds = piece.bounds.Union(next.bounds);
-        if (bounds.width() < inkTile || bounds.height() < inkTile) continue;
-        const DrawList::Command& command = commands[piece.command];
-        if (const std::optional<std::array<Vec2, 4>> quad = OpaqueQuad(command, piece.index)) {
-            // The clip as it is drawn with.
-            Hide(*quad, CoveringOnScreen(command.clip), 0.25f);
-            any = true;
-            ++i;
-        }
-    }
-    if (!any || std::ranges::none_of(hidden, std::identity())) return;
+    if (stills.empty() || !stills.front().bottom || !stills.front().leavesOut) return;
+    const Still& bottom = stills.front();
 
     // The squares that show, rows alike taken together.
     const auto corner = [&](int x, int y) {
@@ -617,12 +615,13 @@ void Painter::FindHidden(const DrawList& list) {
     for (int row = 0; row <= squares.y; ++row) {
         runs.clear();
         for (int column = 0; row < squares.y && column < squares.x;) {
-            if (hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)]) {
+            if (bottom.hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)]) {
                 ++column;
                 continue;
             }
             const int left = column;
-            while (column < squares.x && !hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)])
+            while (column < squares.x &&
+                   !bottom.hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)])
                 ++column;
             runs.emplace_back(left, column);
         }
@@ -630,6 +629,26 @@ void Painter::FindHidden(const DrawList& list) {
         close(row);
         std::swap(above, runs);
         aboveTop = row;
+    }
+}
+
+void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end) {
+    const std::span<const DrawList::Command> commands = list.commands();
+    for (std::size_t i = first; i + 1 < end; ++i) {
+        const Piece& piece = pieces[i];
+        const Piece& next = pieces[i + 1];
+        if (inPicture[i] || inPicture[i + 1] || piece.isMask || next.isMask || next.command != piece.command ||
+            next.index != piece.index + 3)
+            continue;
+        // Only a quad as large as a square can hide one.
+        const Rect bounds = piece.bounds.Union(next.bounds);
+        if (bounds.width() < inkTile || bounds.height() < inkTile) continue;
+        const DrawList::Command& command = commands[piece.command];
+        if (const std::optional<std::array<Vec2, 4>> quad = OpaqueQuad(command, piece.index)) {
+            // The clip as it is drawn with.
+            Hide(*quad, CoveringOnScreen(command.clip), 0.25f);
+            ++i;
+        }
     }
 }
 
@@ -723,7 +742,7 @@ void Painter::Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float 
 void Painter::LayStill(const Still& still) {
     SDL_Texture* picture = still.picture.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (still.bottom && shownIndices.empty() && std::ranges::none_of(hidden, std::identity())) {
+    if (still.bottom && !still.leavesOut) {
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         return;
     }

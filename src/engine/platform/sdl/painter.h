@@ -59,6 +59,12 @@ private:
         Rect shown, whole;
     };
     /// The picture of a run of pieces that has stood still, drawn once for all the frames in which it stays so.
+    /// A square of the screen where a still picture holds ink, and the ink's extent in the picture's pixels.
+    struct Ink {
+        int square = 0;
+        bool opaque = false;
+        SDL_Rect extent{};
+    };
     /// What moves within the run does not show in its picture: it touches none of the picture's pieces drawn after it,
     /// and so is drawn after the picture with the same pixels.
     struct Still {
@@ -73,7 +79,12 @@ private:
         bool bottom = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
-        /// Where one with alpha holds ink: tiles wholly opaque, laid without blending, and the rest, blended.
+        /// Where one with alpha holds ink, square by square, row by row.
+        std::vector<Ink> inks;
+        /// The squares that what lies over it hides this frame, and whether there are any.
+        std::vector<bool> hidden;
+        bool leavesOut = false;
+        /// Where one with alpha shows ink: tiles wholly opaque, laid without blending, and the rest, blended.
         std::vector<SDL_Vertex> tiles;
         std::vector<int> opaque, translucent;
     };
@@ -94,10 +105,14 @@ private:
     void FollowStills(bool sameBackground);
     /// Reads a picture with alpha back once, to lay it only where it holds ink.
     void FindInk(Still& still);
+    /// Lays the tiles of a picture with alpha over its ink, leaving out the squares hidden.
+    void TileInk(Still& still);
     void LayStill(const Still& still);
     /// Finds the squares of the screen that what is drawn over the bottom picture hides wholly, so that the picture is
     /// laid only where it shows.
     void FindHidden(const DrawList& list);
+    /// Hides the squares under what the pieces from `first` to `end` that no picture holds draw opaque.
+    void HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end);
     /// The corners, on the screen from its top left, of the two triangles from `index` on, if they make a convex quad
     /// drawn wholly opaque; else of such a quad within it, if its middle is.
     std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index);
@@ -151,8 +166,8 @@ private:
     std::vector<Still> stills;   ///< In the order of their runs.
     std::vector<bool> inPicture; ///< For each piece, whether a still picture holds it.
     Size squares{0};             ///< Of the screen, `inkTile` on a side, across and down.
-    std::vector<bool>
-        hidden; ///< For each square, row by row: whether it is hidden under what lies over the bottom picture.
+    /// For each square, row by row: whether what is drawn over it so far hides it.
+    std::vector<bool> hidden;
     std::vector<SDL_Vertex> shownCorners; ///< Where the bottom picture shows, when not everywhere.
     std::vector<int> shownIndices;
     std::vector<Cover> covers; ///< This frame's opaque rectangles.

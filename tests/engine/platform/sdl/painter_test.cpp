@@ -139,8 +139,9 @@ TEST_F(Stills, WhatMovesAmongStillPiecesKeepsItsPlace) {
     EXPECT_EQ(painter->stillsDrawn(), 4) << "the ground and the veil again";
 }
 
-// Opaque things move over still ground, an upright square and a card with soft corners that turns: the ground's
-// picture is laid only where they leave it to show, and shows again wherever they have gone from.
+// Opaque things move over still ground and a still hill, an upright square and a card with soft corners that turns:
+// the pictures of the ground and of the hill are laid only where they leave them to show, and show again wherever
+// they have gone from.
 TEST_F(Stills, TheGroundShowsWhereWhatHidItHasGone) {
     Bitmap bitmap({16, 16}, Color::clear);
     for (int y = 1; y < 15; ++y)
@@ -150,6 +151,10 @@ TEST_F(Stills, TheGroundShowsWhereWhatHidItHasGone) {
         list.Reset({100, 100});
         list.Clear(Color::black);
         for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {100, 100}, Color::blue.WithAlpha(0.5f));
+        // A sun going down behind the hill keeps the hill a picture of its own.
+        Fill({30, 60 - float(frame)}, {40, 70 - float(frame)}, Color::yellow);
+        Fill({0, 0}, {100, 66}, Color::green);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {100, 66}, Color::white.WithAlpha(0.2f));
         const float x = 4.f * float(frame);
         Fill({x, 0}, {x + 50, 45}, Color::white);
         const Matrix turned =
@@ -157,7 +162,7 @@ TEST_F(Stills, TheGroundShowsWhereWhatHidItHasGone) {
         list.AddQuad(&card, turned, {{-35, -35}, {35, 35}}, whole, Color::white);
         ASSERT_TRUE(DrawsAsFresh()) << frame;
     }
-    EXPECT_EQ(painter->stillsDrawn(), 1);
+    EXPECT_EQ(painter->stillsDrawn(), 2);
 }
 
 // A still picture with alpha, as large as what it holds, is laid only where it holds ink; what moves under it shows
