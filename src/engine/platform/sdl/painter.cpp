@@ -570,8 +570,7 @@ void Painter::TileInk(Still& still) {
 void Painter::FindHidden(const DrawList& list) {
     // From the top down: each picture learns what lies over it, and then hides what lies under its opaque squares.
     hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
-    shownCorners.clear();
-    shownIndices.clear();
+    shownParts.clear();
     std::size_t upTo = pieces.size();
     for (std::size_t k = stills.size(); k-- > 0;) {
         Still& still = stills[k];
@@ -596,21 +595,12 @@ void Painter::FindHidden(const DrawList& list) {
     const Still& bottom = stills.front();
 
     // The squares that show, rows alike taken together.
-    const auto corner = [&](int x, int y) {
-        x = std::min(x, screen.x), y = std::min(y, screen.y);
-        return SDL_Vertex{
-            {float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(screen.x), float(y) / float(screen.y)}};
-    };
     std::vector<std::pair<int, int>> runs, above;
     int aboveTop = 0;
     const auto close = [&](int bottom) {
-        for (const auto& [left, right] : above) {
-            const int first = int(shownCorners.size());
-            for (const auto& [x, y] : {std::pair(left, aboveTop), std::pair(right, aboveTop), std::pair(right, bottom),
-                                       std::pair(left, bottom)})
-                shownCorners.push_back(corner(x * inkTile, y * inkTile));
-            for (const int at : {0, 1, 2, 0, 2, 3}) shownIndices.push_back(first + at);
-        }
+        const int top = aboveTop * inkTile, height = std::min(bottom * inkTile, screen.y) - top;
+        for (const auto& [left, right] : above)
+            shownParts.push_back({left * inkTile, top, std::min(right * inkTile, screen.x) - left * inkTile, height});
     };
     for (int row = 0; row <= squares.y; ++row) {
         runs.clear();
@@ -752,9 +742,8 @@ void Painter::LayStill(const Still& still) {
         return;
     }
     if (still.bottom) {
-        if (!shownIndices.empty())
-            SDL_RenderGeometry(renderer, picture, shownCorners.data(), int(shownCorners.size()), shownIndices.data(),
-                               int(shownIndices.size()));
+        // Copied part by part: laid as triangles with colours, the parts cost the rasteriser more than the whole.
+        for (const SDL_Rect& part : shownParts) SDL_RenderCopy(renderer, picture, &part, &part);
         return;
     }
     const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {

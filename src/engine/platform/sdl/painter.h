@@ -169,9 +169,8 @@ private:
     Size squares{0};             ///< Of the screen, `inkTile` on a side, across and down.
     /// For each square, row by row: whether what is drawn over it so far hides it.
     std::vector<bool> hidden;
-    std::vector<SDL_Vertex> shownCorners; ///< Where the bottom picture shows, when not everywhere.
-    std::vector<int> shownIndices;
-    std::vector<Cover> covers; ///< This frame's opaque rectangles.
+    std::vector<SDL_Rect> shownParts; ///< Where the bottom picture shows, when not everywhere.
+    std::vector<Cover> covers;        ///< This frame's opaque rectangles.
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     int drawnStills = 0;
