@@ -624,7 +624,6 @@ void Painter::FindHidden(const DrawList& list) {
 
 void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end) {
     const std::span<const DrawList::Command> commands = list.commands();
-    std::pair<const DrawList::Command*, std::optional<std::pair<float, float>>> shrunk;
     for (std::size_t i = first; i + 1 < end; ++i) {
         const Piece& piece = pieces[i];
         const Piece& next = pieces[i + 1];
@@ -635,9 +634,7 @@ void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size
         const Rect bounds = piece.bounds.Union(next.bounds);
         if (bounds.width() < inkTile || bounds.height() < inkTile) continue;
         const DrawList::Command& command = commands[piece.command];
-        // Measured once for each batch: a batch can hold many quads.
-        if (shrunk.first != &command) shrunk = {&command, {}};
-        if (const std::optional<std::array<Vec2, 4>> quad = OpaqueQuad(command, piece.index, shrunk.second)) {
+        if (const std::optional<std::array<Vec2, 4>> quad = OpaqueQuad(command, piece.index)) {
             // The clip as it is drawn with.
             Hide(*quad, CoveringOnScreen(command.clip), 0.25f);
             ++i;
@@ -645,8 +642,7 @@ void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size
     }
 }
 
-std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index,
-                                                       std::optional<std::pair<float, float>>& shrinkage) {
+std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index) {
     // The corner that each triangle has alone, and the two that they share, in turn round the quad.
     const std::span<const int> first = std::span(command.indices).subspan(index, 3);
     const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
@@ -681,9 +677,8 @@ std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& 
     }
     if (command.texture.handle().isNull()) return quad;
     if (!command.texture) return {};
-    if (!shrinkage) shrinkage = ShrinkageOf(command);
-    const auto [most, least] = *shrinkage;
-    if (!textures.Get(*command.texture, most, least)) return {};
+    const std::vector<GpuTextures::Run>& runs = textures.Plan(command, index, index + 6);
+    if (runs.size() != 1 || !runs.front().texture) return {};
     const auto opaque = [&](const std::array<Vec2, 4>& within) {
         Rect box{Vec2(1e30f), Vec2(-1e30f)};
         for (const Vec2& at : within) box = box.Union({at, at});

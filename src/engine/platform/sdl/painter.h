@@ -114,9 +114,8 @@ private:
     /// Hides the squares under what the pieces from `first` to `end` that no picture holds draw opaque.
     void HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end);
     /// The corners, on the screen from its top left, of the two triangles from `index` on, if they make a convex quad
-    /// drawn wholly opaque; else of such a quad within it, if its middle is. `shrinkage` is the batch's, once measured.
-    std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index,
-                                                  std::optional<std::pair<float, float>>& shrinkage);
+    /// drawn wholly opaque; else of such a quad within it, if its middle is.
+    std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index);
     /// Marks the squares that lie wholly within the convex quad, at least `margin` inside each of its sides, and within
     /// `clip`.
     void Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float margin);
