@@ -23,6 +23,19 @@ bool Within(const Rect& inner, const Rect& outer) {
 /// A picture with alpha is laid in squares of this side, only those that hold ink.
 constexpr int inkTile = 32;
 constexpr std::size_t none = std::size_t(-1);
+/// What moves within a still run is compared with each of the run's pieces after it: beyond this many, the run ends.
+constexpr std::size_t mostOverStill = 256;
+/// A picture takes in only what has stood still this many frames, so that what only pauses does not make it drawn again
+/// and again.
+constexpr int steadyForGrowing = 60;
+
+/// Whether two pieces may touch a pixel in common. A piece draws only within its bounds; the pixel of allowance keeps
+/// rounding from mattering.
+bool MayTouch(const Rect& one, const Rect& other) {
+    if (one.isEmpty() || other.isEmpty()) return false;
+    return one.min.x < other.max.x + 1 && other.min.x < one.max.x + 1 && one.min.y < other.max.y + 1 &&
+           other.min.y < one.max.y + 1;
+}
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     std::uint64_t x = (hash ^ value) + 0x9e3779b97f4a7c15;
@@ -45,6 +58,7 @@ SDL_BlendMode Keeping(MaskSide side) {
 
 void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     textures.DropUnused();
+    squares = (list.screen() + inkTile - 1) / inkTile;
     if (std::exchange(screen, list.screen()) != list.screen()) {
         layers.clear();
         stills.clear();
@@ -56,9 +70,10 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     Slice(list);
     HashPieces();
     KeepStill(list, target);
+    FindHidden(list);
     SDL_SetRenderTarget(renderer, target);
     if ((stills.empty() || !stills.front().bottom) && !coversScreen) Clear(list.background());
-    DrawPieces(list, 0, pieces.size(), true);
+    DrawPieces(list, 0, pieces.size(), Drawn::All);
     std::swap(traces, lastTraces);
     std::swap(traceStarts, lastTraceStarts);
     std::swap(hashes, lastHashes);
@@ -325,15 +340,78 @@ void Painter::Align() {
 void Painter::FollowStills(bool sameBackground) {
     std::erase_if(stills, [&](Still& kept) {
         if (kept.bottom && !sameBackground) return true;
-        const std::size_t begin = kept.begin < lastMatched.size() ? lastMatched[kept.begin] : none;
+        std::size_t previous = none;
+        for (std::size_t& member : kept.members) {
+            const std::size_t now = member < lastMatched.size() ? lastMatched[member] : none;
+            if (now == none || (previous != none && now <= previous)) return true;
+            member = previous = now;
+        }
         // The bottom picture holds the background, so nothing may come under it.
-        if (begin == none || (kept.bottom && begin != 0)) return true;
-        for (std::size_t k = kept.begin; k < kept.end; ++k)
-            if (k >= lastMatched.size() || lastMatched[k] != begin + (k - kept.begin)) return true;
-        kept.end = begin + (kept.end - kept.begin);
-        kept.begin = begin;
-        return false;
+        if (kept.bottom && kept.members.front() != 0) return true;
+        kept.begin = kept.members.front();
+        kept.end = kept.members.back() + 1;
+        return !OthersCommute(kept);
     });
+}
+
+void Painter::GrowStills() {
+    // Growing draws the picture again, so it has to save at least this much more.
+    const float least = float(screen.x) * float(screen.y) / 16;
+    for (std::size_t k = 0; k < stills.size(); ++k) {
+        Still grown = FormRun(stills[k].begin, pieces.size(), steadyForGrowing);
+        if (grown.members.empty() || grown.members.size() <= stills[k].members.size()) continue;
+        // It takes the place of every picture whose run it reaches into.
+        std::size_t last = k;
+        float replaced = 0;
+        for (; last < stills.size() && stills[last].begin < grown.end; ++last) replaced += stills[last].saving;
+        if (grown.saving < replaced + least) continue;
+        stills.erase(stills.begin() + std::ptrdiff_t(k), stills.begin() + std::ptrdiff_t(last));
+        stills.insert(stills.begin() + std::ptrdiff_t(k), std::move(grown));
+    }
+}
+
+bool Painter::OthersCommute(const Still& still) const {
+    std::size_t next = 0; // The first member after the piece.
+    for (std::size_t i = still.begin; i < still.end; ++i) {
+        if (still.members[next] == i) {
+            ++next;
+            continue;
+        }
+        for (std::size_t k = next; k < still.members.size(); ++k)
+            if (MayTouch(pieces[i].bounds, pieces[still.members[k]].bounds)) return false;
+    }
+    return true;
+}
+
+Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady) const {
+    Still run{.begin = first, .bounds = {Vec2(1e30f), Vec2(-1e30f)}, .bottom = first == 0};
+    float area = 0;
+    std::vector<Rect> over; // What moves in the run so far, to be drawn over its picture.
+    for (std::size_t i = first; i < limit; ++i) {
+        const Rect& bounds = pieces[i].bounds;
+        if (stillFor[i] < steady) {
+            if (over.size() == mostOverStill) break;
+            over.push_back(bounds);
+            continue;
+        }
+        if (std::ranges::any_of(over, [&](const Rect& moving) { return MayTouch(moving, bounds); })) break;
+        run.members.push_back(i);
+        const Vec2 size = glm::max(bounds.size(), 0.f);
+        area += size.x * size.y;
+        run.bounds = run.bounds.Union(bounds);
+    }
+    if (run.members.empty()) {
+        run.end = first + 1;
+        return run;
+    }
+    run.end = run.members.back() + 1;
+    // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one for
+    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
+    const Vec2 covered = run.bottom ? Vec2(screen) : glm::max(run.bounds.size(), 0.f);
+    run.saving = area - covered.x * covered.y;
+    // Not worth drawing aside.
+    if (area < 1.5f * covered.x * covered.y || area < 0.25f * float(screen.x) * float(screen.y)) run.members.clear();
+    return run;
 }
 
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
@@ -347,10 +425,10 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     // The background counts as the bottom piece's.
     if (!sameBackground && count > 0) stillFor[0] = 0;
     FollowStills(sameBackground);
+    GrowStills();
 
     // Runs that have stood still for two frames, and that are worth drawing aside, get a picture of their own: the
     // ones that save the most, in place of one that saves less than half as much once all pictures are taken.
-    const float screenArea = float(screen.x) * float(screen.y);
     std::vector<Still> runs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count;) {
@@ -364,21 +442,9 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             ++i;
             continue;
         }
-        std::size_t end = i;
-        float area = 0;
-        Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
-        for (; end < limit && stillFor[end] >= 2; ++end) {
-            const Vec2 size = glm::max(pieces[end].bounds.size(), 0.f);
-            area += size.x * size.y;
-            bounds = bounds.Union(pieces[end].bounds);
-        }
-        // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one
-        // for each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
-        const Vec2 covered = i == 0 ? Vec2(screen) : glm::max(bounds.size(), 0.f);
-        if (area >= 1.5f * covered.x * covered.y && area >= 0.25f * screenArea)
-            runs.push_back(
-                {.begin = i, .end = end, .bounds = bounds, .bottom = i == 0, .saving = area - covered.x * covered.y});
-        i = end;
+        Still run = FormRun(i, limit, 2);
+        i = run.end;
+        if (!run.members.empty()) runs.push_back(std::move(run));
     }
     std::ranges::sort(runs, std::greater(), &Still::saving);
     for (Still& run : runs) {
@@ -389,6 +455,9 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         }
         stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
     }
+    inPicture.assign(count, false);
+    for (const Still& kept : stills)
+        for (const std::size_t member : kept.members) inPicture[member] = true;
 
     for (Still& kept : stills) {
         if (kept.picture) continue;
@@ -409,7 +478,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
             SDL_RenderClear(renderer);
         }
-        DrawPieces(list, kept.begin, kept.end, false);
+        DrawPieces(list, kept.begin, kept.end, Drawn::InPicture);
         if (!kept.bottom) FindInk(kept);
         origin = Size(0);
     }
@@ -417,6 +486,45 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
 }
 
 void Painter::FindInk(Still& still) {
+    still.inks.clear();
+    const int width = still.area.w, height = still.area.h;
+    // A row of tiles at a time, to keep no screenful of pixels in memory. The tiles are the screen's squares, so that
+    // what lies over them can hide them whole.
+    std::vector<Pixel> pixels;
+    for (int top = -(still.area.y % inkTile); top < height; top += inkTile) {
+        const SDL_Rect strip{0, std::max(top, 0), width, std::min(top + inkTile, height) - std::max(top, 0)};
+        const int row = (still.area.y + strip.y) / inkTile;
+        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
+        // Unread, it is laid whole.
+        const bool read = SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                               strip.w * int(sizeof(Pixel))) == 0;
+        for (int left = -(still.area.x % inkTile); left < width; left += inkTile) {
+            const int x0 = std::max(left, 0), x1 = std::min(left + inkTile, width);
+            const int y0 = strip.y, y1 = strip.y + strip.h;
+            const int square = row * squares.x + (still.area.x + x0) / inkTile;
+            int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
+            bool opaque = read;
+            for (int y = y0; read && y < y1; ++y) {
+                const Pixel* line = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint8_t alpha = line[x].a;
+                    opaque = opaque && alpha == 255;
+                    if (alpha == 0) continue;
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+                }
+            }
+            if (opaque || !read)
+                still.inks.push_back({square, opaque, {x0, y0, x1 - x0, y1 - y0}});
+            else if (inkLeft < inkRight)
+                still.inks.push_back({square, false, {inkLeft, inkTop, inkRight - inkLeft, inkBottom - inkTop}});
+        }
+    }
+    still.hidden.clear();
+    TileInk(still);
+}
+
+void Painter::TileInk(Still& still) {
     still.tiles.clear();
     still.opaque.clear();
     still.translucent.clear();
@@ -430,71 +538,207 @@ void Painter::FindInk(Still& still) {
                                    {float(x) / float(still.area.w), float(y) / float(still.area.h)}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     };
-    const SDL_Rect area{0, 0, still.area.w, still.area.h};
-    // A row of tiles at a time, to keep no screenful of pixels in memory.
-    std::vector<Pixel> pixels;
-    const int right = area.x + area.w, bottom = area.y + area.h;
-    for (int top = area.y / inkTile * inkTile; top < bottom; top += inkTile) {
-        const SDL_Rect strip{area.x, std::max(top, area.y), area.w,
-                             std::min(top + inkTile, bottom) - std::max(top, area.y)};
-        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
-        if (SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                 strip.w * int(sizeof(Pixel))) != 0) {
-            // Unread, it is laid whole.
-            add(still.translucent, strip.x, strip.y, right, strip.y + strip.h);
+    // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it saves on
+    // them. Rows come from the top, as the picture is laid.
+    struct Run {
+        std::vector<int>* kind = nullptr;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        int square = 0; ///< The last.
+    } run;
+    const auto close = [&] {
+        if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+        run.kind = nullptr;
+    };
+    for (const Ink& ink : still.inks) {
+        if (!still.hidden.empty() && still.hidden[std::size_t(ink.square)]) {
+            close();
             continue;
         }
-        // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it
-        // saves on them.
-        struct Run {
-            std::vector<int>* kind = nullptr;
-            int left = 0, top = 0, right = 0, bottom = 0;
-            int tilesEnd = 0;
-        } run;
-        const auto extend = [&](std::vector<int>& kind, int left, int top, int right, int bottom, int tileLeft,
-                                int tileRight) {
-            if (run.kind == &kind && run.tilesEnd == tileLeft) {
-                run.top = std::min(run.top, top), run.bottom = std::max(run.bottom, bottom);
-                run.right = right, run.tilesEnd = tileRight;
-                return;
-            }
-            if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
-            run = {&kind, left, top, right, bottom, tileRight};
-        };
-        // Rows come from the top, as the picture is laid.
-        for (int left = area.x / inkTile * inkTile; left < right; left += inkTile) {
-            const int x0 = std::max(left, area.x), x1 = std::min(left + inkTile, right);
-            const int y0 = strip.y, y1 = strip.y + strip.h;
-            int inkLeft = x1, inkRight = x0, inkTop = y1, inkBottom = y0;
-            bool opaque = true;
-            for (int y = y0; y < y1; ++y) {
-                const Pixel* row = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
-                for (int x = x0; x < x1; ++x) {
-                    const std::uint8_t alpha = row[x - strip.x].a;
-                    opaque = opaque && alpha == 255;
-                    if (alpha == 0) continue;
-                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
-                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
-                }
-            }
-            if (opaque)
-                extend(still.opaque, x0, y0, x1, y1, x0, x1);
-            else if (inkLeft < inkRight)
-                extend(still.translucent, inkLeft, inkTop, inkRight, inkBottom, x0, x1);
-            else if (run.kind) {
-                add(*run.kind, run.left, run.top, run.right, run.bottom);
-                run.kind = nullptr;
-            }
+        std::vector<int>& kind = ink.opaque ? still.opaque : still.translucent;
+        const SDL_Rect& at = ink.extent;
+        if (run.kind == &kind && ink.square == run.square + 1 && ink.square % squares.x != 0) {
+            run.top = std::min(run.top, at.y), run.bottom = std::max(run.bottom, at.y + at.h);
+            run.right = at.x + at.w, run.square = ink.square;
+            continue;
         }
-        if (run.kind) add(*run.kind, run.left, run.top, run.right, run.bottom);
+        close();
+        run = {&kind, at.x, at.y, at.x + at.w, at.y + at.h, ink.square};
     }
+    close();
+}
+
+void Painter::FindHidden(const DrawList& list) {
+    // From the top down: each picture learns what lies over it, and then hides what lies under its opaque squares.
+    hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
+    shownParts.clear();
+    std::size_t upTo = pieces.size();
+    for (std::size_t k = stills.size(); k-- > 0;) {
+        Still& still = stills[k];
+        HideUnderPieces(list, still.begin, upTo);
+        upTo = still.begin;
+        const bool any = std::ranges::any_of(hidden, std::identity());
+        if (any || still.leavesOut) {
+            still.hidden = hidden;
+            still.leavesOut = any;
+            if (!still.bottom) TileInk(still);
+        }
+        for (const Ink& ink : still.inks) {
+            const int column = ink.square % squares.x, row = ink.square / squares.x;
+            const SDL_Rect& at = ink.extent;
+            if (ink.opaque && at.x + still.area.x == column * inkTile && at.y + still.area.y == row * inkTile &&
+                at.w == std::min(inkTile, screen.x - column * inkTile) &&
+                at.h == std::min(inkTile, screen.y - row * inkTile))
+                hidden[std::size_t(ink.square)] = true;
+        }
+    }
+    if (stills.empty() || !stills.front().bottom || !stills.front().leavesOut) return;
+    const Still& bottom = stills.front();
+
+    // The squares that show, rows alike taken together.
+    std::vector<std::pair<int, int>> runs, above;
+    int aboveTop = 0;
+    const auto close = [&](int bottom) {
+        const int top = aboveTop * inkTile, height = std::min(bottom * inkTile, screen.y) - top;
+        for (const auto& [left, right] : above)
+            shownParts.push_back({left * inkTile, top, std::min(right * inkTile, screen.x) - left * inkTile, height});
+    };
+    for (int row = 0; row <= squares.y; ++row) {
+        runs.clear();
+        for (int column = 0; row < squares.y && column < squares.x;) {
+            if (bottom.hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)]) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < squares.x &&
+                   !bottom.hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)])
+                ++column;
+            runs.emplace_back(left, column);
+        }
+        if (row > 0 && runs == above) continue;
+        close(row);
+        std::swap(above, runs);
+        aboveTop = row;
+    }
+}
+
+void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end) {
+    const std::span<const DrawList::Command> commands = list.commands();
+    for (std::size_t i = first; i + 1 < end; ++i) {
+        const Piece& piece = pieces[i];
+        const Piece& next = pieces[i + 1];
+        if (inPicture[i] || inPicture[i + 1] || piece.isMask || next.isMask || next.command != piece.command ||
+            next.index != piece.index + 3)
+            continue;
+        // Only a quad as large as a square can hide one.
+        const Rect bounds = piece.bounds.Union(next.bounds);
+        if (bounds.width() < inkTile || bounds.height() < inkTile) continue;
+        const DrawList::Command& command = commands[piece.command];
+        if (const std::optional<std::array<Vec2, 4>> quad = OpaqueQuad(command, piece.index)) {
+            // The clip as it is drawn with.
+            Hide(*quad, CoveringOnScreen(command.clip), 0.25f);
+            ++i;
+        }
+    }
+}
+
+std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index) {
+    // The corner that each triangle has alone, and the two that they share, in turn round the quad.
+    const std::span<const int> first = std::span(command.indices).subspan(index, 3);
+    const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
+    std::array<int, 4> order{};
+    int shared = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+        if (std::ranges::find(second, first[std::size_t(corner)]) == second.end()) {
+            order[0] = first[std::size_t(corner)];
+            order[1] = first[std::size_t(corner + 1) % 3];
+            order[3] = first[std::size_t(corner + 2) % 3];
+        } else
+            ++shared;
+    }
+    if (shared != 2) return {};
+    for (const int corner : second)
+        if (corner != order[1] && corner != order[3]) order[2] = corner;
+    std::array<Vec2, 4> quad{}, uv{};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const DrawList::Point& point = command.points[std::size_t(order[corner])];
+        // With alpha multiplied in, full alpha also means the normal blend.
+        if (point.color.a != 255) return {};
+        quad[corner] = {point.position.x, float(screen.y) - point.position.y};
+        uv[corner] = point.uv;
+    }
+    // Convex, each turn the same way.
+    float turns = 0;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 along = quad[(corner + 1) % 4] - quad[corner], on = quad[(corner + 2) % 4] - quad[(corner + 1) % 4];
+        const float turn = along.x * on.y - along.y * on.x;
+        if (turn == 0 || (turns != 0 && (turn > 0) != (turns > 0))) return {};
+        turns = turn;
+    }
+    if (command.texture.handle().isNull()) return quad;
+    if (!command.texture) return {};
+    const std::vector<GpuTextures::Run>& runs = textures.Plan(command, index, index + 6);
+    if (runs.size() != 1 || !runs.front().texture) return {};
+    const auto opaque = [&](const std::array<Vec2, 4>& within) {
+        Rect box{Vec2(1e30f), Vec2(-1e30f)};
+        for (const Vec2& at : within) box = box.Union({at, at});
+        return textures.IsOpaque(*command.texture, box);
+    };
+    if (opaque(uv)) return quad;
+    // A picture with soft corners may still be opaque in its middle, where the texture follows the quad evenly: on a
+    // parallelogram.
+    const auto even = [](const std::array<Vec2, 4>& corners) {
+        return glm::all(glm::lessThan(glm::abs(corners[0] + corners[2] - corners[1] - corners[3]), Vec2(1e-3f)));
+    };
+    if (!even(quad) || !even(uv)) return {};
+    const auto inset = [](std::array<Vec2, 4> corners) {
+        const Vec2 middle = (corners[0] + corners[2]) / 2.f;
+        for (Vec2& corner : corners) corner = middle + (corner - middle) * 0.75f;
+        return corners;
+    };
+    if (!opaque(inset(uv))) return {};
+    return inset(quad);
+}
+
+void Painter::Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float margin) {
+    Rect box{Vec2(1e30f), Vec2(-1e30f)};
+    for (const Vec2& at : quad) box = box.Union({at, at});
+    const float turning = [&] {
+        const Vec2 along = quad[1] - quad[0], on = quad[2] - quad[1];
+        return along.x * on.y - along.y * on.x > 0 ? 1.f : -1.f;
+    }();
+    const auto inside = [&](Vec2 at) {
+        if (at.x < float(clip.x) || at.y < float(clip.y) || at.x > float(clip.x + clip.w) ||
+            at.y > float(clip.y + clip.h))
+            return false;
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const Vec2 from = quad[corner], along = quad[(corner + 1) % 4] - from, to = at - from;
+            if (turning * (along.x * to.y - along.y * to.x) < margin * glm::length(along)) return false;
+        }
+        return true;
+    };
+    const int firstColumn = std::max(0, int(std::ceil(box.min.x / inkTile)));
+    const int firstRow = std::max(0, int(std::ceil(box.min.y / inkTile)));
+    for (int row = firstRow; row < squares.y && float(row * inkTile) < box.max.y; ++row)
+        for (int column = firstColumn; column < squares.x && float(column * inkTile) < box.max.x; ++column) {
+            const float left = float(column * inkTile), top = float(row * inkTile);
+            const float right = float(std::min((column + 1) * inkTile, screen.x));
+            const float bottom = float(std::min((row + 1) * inkTile, screen.y));
+            if (inside({left, top}) && inside({right, top}) && inside({right, bottom}) && inside({left, bottom}))
+                hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
+        }
 }
 
 void Painter::LayStill(const Still& still) {
     SDL_Texture* picture = still.picture.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (still.bottom) {
+    if (still.bottom && !still.leavesOut) {
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        return;
+    }
+    if (still.bottom) {
+        // Copied part by part: laid as triangles with colours, the parts cost the rasteriser more than the whole.
+        for (const SDL_Rect& part : shownParts) SDL_RenderCopy(renderer, picture, &part, &part);
         return;
     }
     const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {
@@ -507,14 +751,23 @@ void Painter::LayStill(const Still& still) {
     lay(still.translucent, Over());
 }
 
-void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill) {
+void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t end, Drawn drawn) {
     const std::span<const DrawList::Command> commands = list.commands();
-    auto nextStill = useStill ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
+    auto nextStill =
+        drawn == Drawn::All ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
+    const auto shown = [&](std::size_t i) {
+        return drawn == Drawn::All || inPicture[i] == (drawn == Drawn::InPicture);
+    };
     for (std::size_t i = first; i < end;) {
         if (nextStill != stills.end() && nextStill->begin == i) {
             LayStill(*nextStill);
+            DrawPieces(list, i, nextStill->end, Drawn::OverPicture);
             i = nextStill->end;
             ++nextStill;
+            continue;
+        }
+        if (!shown(i)) {
+            ++i;
             continue;
         }
         const Piece& piece = pieces[i];
@@ -526,8 +779,8 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
         // The triangles that follow in the same command go together, up to the next still picture.
         const std::size_t stop = nextStill != stills.end() ? std::min(end, nextStill->begin) : end;
         std::size_t last = i;
-        while (last + 1 < stop && !pieces[last + 1].isMask && pieces[last + 1].command == piece.command &&
-               pieces[last + 1].index == pieces[last].index + 3)
+        while (last + 1 < stop && shown(last + 1) && !pieces[last + 1].isMask &&
+               pieces[last + 1].command == piece.command && pieces[last + 1].index == pieces[last].index + 3)
             ++last;
         DrawTriangles(commands[piece.command], piece.index, pieces[last].index + 3);
         i = last + 1;

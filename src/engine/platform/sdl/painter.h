@@ -59,8 +59,18 @@ private:
         Rect shown, whole;
     };
     /// The picture of a run of pieces that has stood still, drawn once for all the frames in which it stays so.
+    /// A square of the screen where a still picture holds ink, and the ink's extent in the picture's pixels.
+    struct Ink {
+        int square = 0;
+        bool opaque = false;
+        SDL_Rect extent{};
+    };
+    /// What moves within the run does not show in its picture: it touches none of the picture's pieces drawn after it,
+    /// and so is drawn after the picture with the same pixels.
     struct Still {
         std::size_t begin = 0, end = 0;
+        /// The pieces in the picture, from `begin` to just before `end`; the others in between are drawn over it.
+        std::vector<std::size_t> members;
         Rect bounds;
         GpuTexture picture;
         /// Where the picture lies on the screen: one with alpha is only as large as what it holds.
@@ -69,7 +79,12 @@ private:
         bool bottom = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
-        /// Where one with alpha holds ink: tiles wholly opaque, laid without blending, and the rest, blended.
+        /// Where one with alpha holds ink, square by square, row by row.
+        std::vector<Ink> inks;
+        /// The squares that what lies over it hides this frame, and whether there are any.
+        std::vector<bool> hidden;
+        bool leavesOut = false;
+        /// Where one with alpha shows ink: tiles wholly opaque, laid without blending, and the rest, blended.
         std::vector<SDL_Vertex> tiles;
         std::vector<int> opaque, translucent;
     };
@@ -90,11 +105,35 @@ private:
     void FollowStills(bool sameBackground);
     /// Reads a picture with alpha back once, to lay it only where it holds ink.
     void FindInk(Still& still);
+    /// Lays the tiles of a picture with alpha over its ink, leaving out the squares hidden.
+    void TileInk(Still& still);
     void LayStill(const Still& still);
+    /// Finds the squares of the screen that what is drawn over the bottom picture hides wholly, so that the picture is
+    /// laid only where it shows.
+    void FindHidden(const DrawList& list);
+    /// Hides the squares under what the pieces from `first` to `end` that no picture holds draw opaque.
+    void HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end);
+    /// The corners, on the screen from its top left, of the two triangles from `index` on, if they make a convex quad
+    /// drawn wholly opaque; else of such a quad within it, if its middle is.
+    std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index);
+    /// Marks the squares that lie wholly within the convex quad, at least `margin` inside each of its sides, and within
+    /// `clip`.
+    void Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float margin);
     void Draw(std::span<const DrawList::Command> commands);
     void KeepStill(const DrawList& list, SDL_Texture* target);
-    /// Draws pieces from the first onwards, laying each still picture in place of its run, and stops at `end`.
-    void DrawPieces(const DrawList& list, std::size_t first, std::size_t end, bool useStill);
+    /// Which pieces `DrawPieces` draws: all, laying each still picture in place of what it holds, or only those in a
+    /// still picture, or only those not.
+    enum class Drawn { All, InPicture, OverPicture };
+    /// Draws pieces from the first onwards, and stops at `end`.
+    void DrawPieces(const DrawList& list, std::size_t first, std::size_t end, Drawn drawn);
+    /// Forms the run that begins with the still piece `first` and ends before `limit` at the latest, of the pieces that
+    /// have stood still for `steady` frames.
+    Still FormRun(std::size_t first, std::size_t limit, int steady) const;
+    /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
+    /// again costs.
+    void GrowStills();
+    /// Whether each piece of the run that is not in its picture touches none of the picture's pieces after it.
+    bool OthersCommute(const Still& still) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex);
     void BeginLayer(Layer& layer, const Rect& bounds);
@@ -124,8 +163,13 @@ private:
     /// How many frames running each piece has been as it was.
     std::vector<int> stillFor, lastStillFor;
     Color lastBackground;
-    std::vector<Still> stills; ///< In the order of their runs.
-    std::vector<Cover> covers; ///< This frame's opaque rectangles.
+    std::vector<Still> stills;   ///< In the order of their runs.
+    std::vector<bool> inPicture; ///< For each piece, whether a still picture holds it.
+    Size squares{0};             ///< Of the screen, `inkTile` on a side, across and down.
+    /// For each square, row by row: whether what is drawn over it so far hides it.
+    std::vector<bool> hidden;
+    std::vector<SDL_Rect> shownParts; ///< Where the bottom picture shows, when not everywhere.
+    std::vector<Cover> covers;        ///< This frame's opaque rectangles.
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     int drawnStills = 0;

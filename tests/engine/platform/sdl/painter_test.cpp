@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/window.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -102,17 +103,66 @@ TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
         }
         list.Reset({100, 100});
         list.Clear(Color::black);
-        const auto mover = [&](float y) { Fill({float(frame), y}, {float(frame) + 5, y + 5}, Color::white); };
+        const auto mover = [&](Vec2 at) {
+            Fill({at.x + float(frame), at.y}, {at.x + float(frame) + 5, at.y + 5}, Color::white);
+        };
         for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(0, 50)}) {
-            mover(corner.y + 20);
+            mover(corner + Vec2(0, 20));
             for (int layer = 0; layer < 2; ++layer) Fill(corner, corner + 50.f, Color::green.WithAlpha(0.5f));
         }
-        mover(90);
+        mover({0, 90});
         for (int layer = 0; layer < 3; ++layer)
             Fill({0, 0}, {100, 100}, Color(veilMoves ? 0.05f * float(frame) : 0.5f, 0, 1).WithAlpha(0.3f));
         EXPECT_TRUE(DrawsAsFresh()) << frame;
     }
     EXPECT_EQ(painter->stillsDrawn(), 4);
+}
+
+// A square slides along under a still veil. While it touches none of the veil, the ground and the veil stand still as
+// one picture and the square is drawn over it; where it slides under the veil it keeps its place beneath; once past,
+// the picture takes the veil in again.
+TEST_F(Stills, WhatMovesAmongStillPiecesKeepsItsPlace) {
+    int drawnWhileApart = 0, drawnUnder = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {100, 100}, Color::blue.WithAlpha(0.5f));
+        const float x = std::min(3.f * float(frame), 200.f) - 60;
+        Fill({x, 10}, {x + 10, 20}, Color::white);
+        for (int layer = 0; layer < 3; ++layer) Fill({50, 0}, {100, 100}, Color::green.WithAlpha(0.5f));
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+        if (frame == 30) drawnWhileApart = painter->stillsDrawn();
+        if (frame == 45) drawnUnder = painter->stillsDrawn();
+    }
+    EXPECT_EQ(drawnWhileApart, 1) << "the ground and the veil, with the square drawn over them";
+    EXPECT_EQ(drawnUnder, 3) << "the ground, and the veil on its own";
+    EXPECT_EQ(painter->stillsDrawn(), 4) << "the ground and the veil again";
+}
+
+// Opaque things move over still ground and a still hill, an upright square and a card with soft corners that turns:
+// the pictures of the ground and of the hill are laid only where they leave them to show, and show again wherever
+// they have gone from.
+TEST_F(Stills, TheGroundShowsWhereWhatHidItHasGone) {
+    Bitmap bitmap({16, 16}, Color::clear);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) bitmap.SetPixel(x, y, Color::red);
+    const Texture card(bitmap);
+    for (int frame = 0; frame < 16; ++frame) {
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {100, 100}, Color::blue.WithAlpha(0.5f));
+        // A sun going down behind the hill keeps the hill a picture of its own.
+        Fill({30, 60 - float(frame)}, {40, 70 - float(frame)}, Color::yellow);
+        Fill({0, 0}, {100, 66}, Color::green);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {100, 66}, Color::white.WithAlpha(0.2f));
+        const float x = 4.f * float(frame);
+        Fill({x, 0}, {x + 50, 45}, Color::white);
+        const Matrix turned =
+            glm::rotate(glm::translate(identity, Vec3(50, 70, 0)), 0.1f * float(frame), Vec3(0, 0, 1));
+        list.AddQuad(&card, turned, {{-35, -35}, {35, 35}}, whole, Color::white);
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 2);
 }
 
 // A still picture with alpha, as large as what it holds, is laid only where it holds ink; what moves under it shows
