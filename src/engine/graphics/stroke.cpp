@@ -88,6 +88,8 @@ float GlowStrength(float out) {
     return Lerp(at(inner), at(inner + 1), ring - float(inner));
 }
 
+}
+
 const Texture& GlowTexture() {
     constexpr int side = 128;
     // Made once and kept to the end, as the glyph pages are: lights are drawn until the very last frame.
@@ -102,8 +104,6 @@ const Texture& GlowTexture() {
         return new Texture(std::move(pixels));
     }();
     return *texture;
-}
-
 }
 
 void AddGlow(DrawList& list, Vec2 center, float radius, Color color) {
