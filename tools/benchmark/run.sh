@@ -9,8 +9,9 @@
 # Each is given SETTLE seconds (5) after its first picture before the 5 s in which its CPU is counted, so that the
 # peak memory covers the first ten seconds or so. The bare window draws 60 frames a second, as the game means to: their
 # CPU compares only while the game keeps up.
-# The end panel and its bonus game are reached only by playing: the runner plays END_PANEL_GAME (MiniGame11) to its
-# end without a window, then shows the game in one (its `show`). Their first picture therefore comes after that play.
+# The end panel and its bonus game are reached only by playing: the runner shows the game in a window (its `show`) and
+# plays END_PANEL_GAME (MiniGame11) to its end in it, in real time; their CPU is counted from SETTLE seconds after the
+# panel or its bonus game comes, and their first picture and peak memory are the whole play's.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 measure=${1:-${MEASURE_WINDOW:-}}
@@ -83,14 +84,18 @@ start "The game, from a cold start" $bin/pimlo
 for scene in Levels $scenes; do
     start "$scene" $bin/pimlo --scene "$scene"
 done
-# shown NAME COMMANDS: the runner in a window, given the commands; measured as the game is.
+# shown NAME MOMENT COMMANDS: the runner in a window from the start, given the commands, measured as the game is once
+# it has written a line with MOMENT (the CPU from SETTLE seconds after that).
 shown() {
-    printf '%b' "$2" >"$tmp/$1.commands"
-    start "$1" bash -c 'exec "$0" --scene "$1" <"$2"' $bin/pimlo-drive "$game" "$tmp/$1.commands"
+    printf '%b' "$3" >"$tmp/$1.commands"
+    local said="$tmp/$1.out"
+    HOOK="timeout 300 bash -c 'until grep -q \"$2\" \"$said\" 2>/dev/null; do sleep 0.1; done'" \
+        start "$1" bash -c 'exec "$0" --scene "$1" <"$2" >"$3"' $bin/pimlo-drive "$game" "$tmp/$1.commands" "$said"
 }
 game=${END_PANEL_GAME:-MiniGame11}
-shown "The end panel of $game" 'play\nbonus\nshow\nwait 600\n'
+# Played in the window as a child plays, so that the panel comes in over the game as it does for a child.
+shown "The end panel of $game" " bonus $game" 'show\nplay\nbonus\nwait 600\n'
 # The bonus game begins 4 s after the panel and goes on for some 15 s.
-shown "The bonus game of $game" 'play\nshow\nwait 600\n'
+shown "The bonus game of $game" " won $game" 'show\nplay\nwait 600\n'
 echo
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

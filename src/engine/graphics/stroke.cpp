@@ -73,21 +73,55 @@ void AddStroke(DrawList& list, std::span<const StrokePoint> points, Blend blend)
     list.AddTriangles(nullptr, Matrix(1), ribbon.vertices, ribbon.indices, blend);
 }
 
+namespace {
+
+float GlowStrength(float out) {
+    constexpr int rings = 12;
+    // Linear between rings, as the disc of rings and spokes that it stands for shaded it.
+    const auto at = [](int ring) {
+        const float t = float(ring) / rings;
+        return (1 - t) * (1 - t) * (1 - t) * (1 + 2 * t);
+    };
+    if (!(out < 1)) return 0;
+    const float ring = std::max(out, 0.f) * rings;
+    const int inner = static_cast<int>(ring);
+    return Lerp(at(inner), at(inner + 1), ring - float(inner));
+}
+
+}
+
+const Texture& GlowTexture() {
+    constexpr int side = 128;
+    // Made once and kept to the end, as the glyph pages are: lights are drawn until the very last frame.
+    static const Texture* const texture = [] {
+        Bitmap pixels{Size(side)};
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const Vec2 fromCentre = (Vec2(float(x), float(y)) + 0.5f) / (side / 2.f) - 1.f;
+                const auto alpha = static_cast<std::uint8_t>(std::lround(255 * GlowStrength(glm::length(fromCentre))));
+                pixels.row(y)[x] = {255, 255, 255, alpha};
+            }
+        return new Texture(std::move(pixels));
+    }();
+    return *texture;
+}
+
 void AddGlow(DrawList& list, Vec2 center, float radius, Color color) {
-    constexpr int rings = 12, spokes = 32;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    for (int spoke = 0; spoke <= spokes; ++spoke) {
-        const Vec2 ray = Rotated({radius, 0}, 360.f * float(spoke) / spokes);
-        for (int ring = 0; ring <= rings; ++ring) {
-            const float out = float(ring) / rings;
-            const float strength = (1 - out) * (1 - out) * (1 - out) * (1 + 2 * out);
-            const int at = static_cast<int>(vertices.size()), beside = at - rings - 1;
-            vertices.push_back({center + ray * out, {}, color.WithAlpha(color.a * strength)});
-            if (spoke > 0 && ring > 0) indices.insert(indices.end(), {at - 1, at, beside, at - 1, beside, beside - 1});
-        }
+    // An octagon round the disc, shaded by a picture of its falloff: a disc of rings and spokes took 768 triangles,
+    // which a rasteriser without a graphics card pays for as dearly as for a third of the screen.
+    constexpr int sides = 8;
+    const float corner = 1 / std::cos(glm::radians(180.f / sides));
+    std::array<Vertex, sides + 1> vertices;
+    std::array<int, 3 * sides> indices{};
+    vertices[0] = {center, Vec2(0.5f), color};
+    for (int side = 0; side < sides; ++side) {
+        const Vec2 out = Rotated({corner, 0}, 360.f * (float(side) + 0.5f) / sides);
+        vertices[side + 1] = {center + out * radius, 0.5f + out / 2.f, color};
+        indices[3 * side] = 0;
+        indices[3 * side + 1] = side + 1;
+        indices[3 * side + 2] = (side + 1) % sides + 1;
     }
-    list.AddTriangles(nullptr, Matrix(1), vertices, indices, Blend::Additive);
+    list.AddTriangles(&GlowTexture(), Matrix(1), vertices, indices, Blend::Additive);
 }
 
 }

@@ -478,5 +478,31 @@ TEST_F(Drawing, ATranslucentStrokeIsEvenWithRoundEndsAndCorners) {
         EXPECT_TRUE(Shows(out.x, out.y, Color::black)) << out.x << ", " << out.y;
 }
 
+// The falloff of a disc of twelve rings, linear between them, added to what lies behind; nothing beyond its rim.
+TEST_F(Drawing, AGlowFadesFromItsCentreToItsRimAndAddsToWhatIsBehind) {
+    const Color behind{0.25f, 0.25f, 0.25f, 1}, light{1, 0.6f, 0.2f, 0.7f};
+    const Vec2 centre{50, 50};
+    const float radius = 45;
+    const auto strength = [](float out) {
+        const auto ring = [](float t) { return (1 - t) * (1 - t) * (1 - t) * (1 + 2 * t); };
+        if (out >= 1) return 0.f;
+        const float at = out * 12, inner = std::floor(at);
+        return ring(inner / 12) + (ring((inner + 1) / 12) - ring(inner / 12)) * (at - inner);
+    };
+    list.Clear(behind);
+    AddGlow(list, centre, radius, light);
+    Draw();
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const float out = glm::distance(Vec2(float(x), float(y)) + 0.5f, centre) / radius;
+            const Color added = light * (light.a * strength(out));
+            const Color expected = behind + added;
+            if (!Shows(x, y, expected, 3.5f / 255) && wrong++ < 5)
+                ADD_FAILURE() << x << ", " << y << ": " << Shows(x, y, expected, 3.5f / 255).message();
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 }
 }

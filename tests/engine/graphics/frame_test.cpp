@@ -3,6 +3,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/sprite_sheet.h"
+#include "engine/graphics/stroke.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "support/engine_test.h"
@@ -154,7 +155,11 @@ TEST_F(Frames, LinesFollowTheirNodeAndLightsTheirIntensity) {
 TEST_F(Frames, AnAtlasIsSharedCountsWhileItIsDrawnAndGoesWithItsLastSprite) {
     Show("- {name: A, SpriteRenderer: {sprite: t/Square}, children: [{name: B, active: false, SpriteRenderer: {sprite: "
          "t/Flag}}]}");
-    EXPECT_EQ(Texture::All().size(), 1u);
+    // Beside the lights' picture, made at the start and kept.
+    const auto pages = [] {
+        return std::ranges::count_if(Texture::All(), [](auto* t) { return t != &GlowTexture(); });
+    };
+    EXPECT_EQ(pages(), 1);
     EXPECT_EQ(Texture::TotalBytes(), 0u); // Nothing is drawn yet.
     Picture();
     EXPECT_GT(Texture::TotalBytes(), 0u);
@@ -165,9 +170,9 @@ TEST_F(Frames, AnAtlasIsSharedCountsWhileItIsDrawnAndGoesWithItsLastSprite) {
     EXPECT_GT(Texture::TotalBytes(), 0u);
     RunFrames(2);
     EXPECT_EQ(Texture::TotalBytes(), 0u);
-    EXPECT_EQ(Texture::All().size(), 1u);
+    EXPECT_EQ(pages(), 1);
     flag = nullptr;
-    EXPECT_TRUE(Texture::All().empty());
+    EXPECT_EQ(pages(), 0);
 }
 
 TEST_F(Frames, AMisspeltSpriteOrLayerNamesItsPlace) {
