@@ -43,4 +43,40 @@ bool OpacityGrid::IsOpaque(const Rect& area) const {
     return true;
 }
 
+Rect OpacityGrid::LargestOpaque(const Rect& area) const {
+    if (bits.empty() || !std::isfinite(area.min.x + area.min.y + area.max.x + area.max.y)) return {};
+    // The cells that the area touches; what is found is then held to the area.
+    const Size first = glm::max(Size(glm::floor(area.min / float(cell_))), Size(0));
+    const Size end = glm::min(Size(glm::ceil(area.max / float(cell_))), cells);
+    if (end.x <= first.x || end.y <= first.y) return {};
+    // Row by row, how far up each column has been opaque; the largest rectangle under that skyline ends on this row.
+    std::vector<int> heights(std::size_t(end.x - first.x), 0);
+    std::vector<int> rising;
+    int bestArea = 0;
+    Rect best;
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            int& height = heights[std::size_t(x - first.x)];
+            height = CellOpaque(x, y) ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= end.x - first.x; ++x) {
+            const int height = x < end.x - first.x ? heights[std::size_t(x)] : 0;
+            while (!rising.empty() && heights[std::size_t(rising.back())] >= height) {
+                const int top = heights[std::size_t(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (top * (x - left) > bestArea) {
+                    bestArea = top * (x - left);
+                    best = {Vec2(float(first.x + left), float(y + 1 - top)) * float(cell_),
+                            Vec2(float(first.x + x), float(y + 1)) * float(cell_)};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    // The last cells may reach past the picture's edge.
+    return bestArea > 0 ? best.Intersection(area).Intersection(Rect{Vec2(0), Vec2(size_)}) : Rect{};
+}
+
 }

@@ -11,9 +11,9 @@ namespace Engine {
 /// it has alpha 255. What lies under an opaque part need not be drawn.
 class OpacityGrid {
 public:
-    /// Cells are 4 pixels square, the padding of an atlas's sprites, and larger on pages too big to keep that in 8 KB.
+    /// Cells are 4 pixels square, the padding of an atlas's sprites, and larger on pages too big to keep that in 16 KB.
     static constexpr int finestCell = 4;
-    static constexpr std::size_t mostBits = 64 * 1024;
+    static constexpr std::size_t mostBits = 128 * 1024;
 
     OpacityGrid() = default;
     explicit OpacityGrid(const Bitmap& pixels);
@@ -28,6 +28,9 @@ public:
     /// Whether every pixel that `area` reaches, in pixels from the bottom left, is opaque. Beyond the edges a picture
     /// reads as its edge pixels, as it is drawn.
     bool IsOpaque(const Rect& area) const;
+    /// The part of `area` in the largest rectangle of opaque cells that it touches, in the same pixels; empty where
+    /// there is none.
+    Rect LargestOpaque(const Rect& area) const;
 
 private:
     bool CellOpaque(int x, int y) const {

@@ -34,5 +34,31 @@ TEST(OpacityGrid, ALargePictureHasLargerCellsThatStayConservative) {
     EXPECT_TRUE(grid.IsOpaque(Rect::At({0, 0}, {1000, 800})));
 }
 
+// Cells of 4 pixels, 4 across and 3 up, two of them not opaque:
+//   y 2:  # . # #
+//   y 1:  # # # #
+//   y 0:  # # # .
+TEST(OpacityGrid, TheLargestOpaqueRectangleIsFoundWithinAnArea) {
+    Bitmap bitmap({16, 12}, Color::white);
+    bitmap.SetPixel(5, 9, Color::clear);
+    bitmap.SetPixel(13, 1, Color::white.WithAlpha(254.f / 255));
+    const OpacityGrid grid(bitmap);
+    const std::pair<Rect, Rect> cases[] = {
+        {{{0, 0}, {16, 12}}, {{0, 0}, {12, 8}}},
+        // A cell that the area only touches counts, but what is found stays within the area.
+        {{{-4, -4}, {6, 6}}, {{0, 0}, {6, 6}}},
+        {{{9, 5}, {16, 12}}, {{9, 5}, {16, 12}}},
+        {{{4, 8}, {8, 12}}, {}},
+        {{{13, 0}, {16, 3}}, {}},
+        {{{0, 0}, {NAN, 3}}, {}},
+    };
+    for (const auto& [area, found] : cases) {
+        const Rect seen = grid.LargestOpaque(area);
+        EXPECT_TRUE(seen.isEmpty() ? found.isEmpty() : seen == found && grid.IsOpaque(seen))
+            << area.min.x << ", " << area.min.y << ": " << seen.min.x << ", " << seen.min.y << " .. " << seen.max.x
+            << ", " << seen.max.y;
+    }
+}
+
 }
 }

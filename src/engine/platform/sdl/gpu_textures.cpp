@@ -4,6 +4,7 @@
 #include "engine/graphics/png_rows.h"
 
 #include <SDL_opengl.h>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -449,6 +450,36 @@ bool GpuTextures::IsOpaque(const Texture& texture, const Rect& uv) const {
     return copy->opacity.IsOpaque({first * step, end * step});
 }
 
+Rect GpuTextures::OpaquePart(const Texture& texture, const Rect& uv) const {
+    const Copy* copy = Find(texture);
+    if (!copy || copy->opacity.size() != texture.size()) return {};
+    // The same sprites are asked of frame after frame; what draws one may since have changed scale or reductions.
+    const auto known = std::ranges::find(copy->opaqueParts, uv, &std::pair<Rect, Rect>::first);
+    if (known != copy->opaqueParts.end() && (known->second.isEmpty() || IsOpaque(texture, known->second)))
+        return known->second;
+    if (known != copy->opaqueParts.end()) copy->opaqueParts.erase(known);
+    if (copy->opaqueParts.size() >= 64) copy->opaqueParts.clear();
+    return copy->opaqueParts.emplace_back(uv, FindOpaquePart(*copy, texture, uv)).second;
+}
+
+Rect GpuTextures::FindOpaquePart(const Copy& copy, const Texture& texture, const Rect& uv) const {
+    // Filtering reads as far beyond a sample, in the copy's pixels: the cells are sought that far beyond `uv`, where a
+    // sprite's padding may be opaque too, and the part is held in from them by as much.
+    const Vec2 grid(copy.opacity.size()), size(glm::max(copy.grid, Size(1))), step = grid / size;
+    const float reach = copy.usesReductions ? mipmapReach : 1.5f;
+    const Rect cells = copy.opacity.LargestOpaque({uv.min * grid - reach * step, uv.max * grid + reach * step});
+    if (cells.isEmpty()) return {};
+    Rect part = Rect{(cells.min / step + reach) / size, (cells.max / step - reach) / size}.Intersection(uv);
+    if (part.isEmpty() || !IsOpaque(texture, part)) return {};
+    // The cells are coarse: where a side reaches out to the edge of `uv` as it is, sprites laid side by side can
+    // hide what lies under the line between them.
+    const std::array<std::pair<float*, float>, 4> sides{
+        {{&part.min.x, uv.min.x}, {&part.min.y, uv.min.y}, {&part.max.x, uv.max.x}, {&part.max.y, uv.max.y}}};
+    for (const auto& [side, edge] : sides)
+        if (const float was = std::exchange(*side, edge); !IsOpaque(texture, part)) *side = was;
+    return part;
+}
+
 GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture, float scale) {
     Copy& copy = copies[texture.handle()];
     copy.source = &texture;
@@ -469,6 +500,7 @@ void GpuTextures::DropUnused() {
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     copy.opacity = {};
+    copy.opaqueParts.clear();
     const Size from = texture.size();
     const Size size = glm::max(Size(glm::round(Vec2(from) * copy.scale)), Size(1));
     if (size != copy.size) copy.texture.reset();

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <map>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -43,6 +44,9 @@ public:
     /// Whether drawing `uv` of the texture, as it was last got, puts down nothing but opaque pixels: every pixel that
     /// its filtering reaches is opaque. False for a texture not got yet.
     bool IsOpaque(const Texture& texture, const Rect& uv) const;
+    /// A large part of `uv`, perhaps the largest, that drawing puts down as nothing but opaque pixels, as `IsOpaque`
+    /// would have it; empty where there is none.
+    Rect OpaquePart(const Texture& texture, const Rect& uv) const;
     /// Brings the GPU's copies of the textures drawn lately up to date.
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
@@ -80,6 +84,8 @@ private:
         /// The scale that the page is kept at, for all parts that need no more; 0 while none needs it.
         float pageScale = 0;
         std::vector<Part> apart;
+        /// The opaque parts found lately, for each part of the texture asked of.
+        mutable std::vector<std::pair<Rect, Rect>> opaqueParts;
     };
 
     Copy* Find(const Texture& texture);
@@ -101,6 +107,7 @@ private:
     void UseReductions(Kept& kept, bool needed);
     /// The part that holds the triangle's texture coordinates, if any.
     std::optional<std::size_t> PartOf(const Texture& texture, Vec2 uv, std::size_t& hint) const;
+    Rect FindOpaquePart(const Copy& copy, const Texture& texture, const Rect& uv) const;
 
     SDL_Renderer* renderer;
     std::map<Handle, Copy> copies;

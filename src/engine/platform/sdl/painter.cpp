@@ -14,6 +14,9 @@ constexpr std::size_t maxStills = 3;
 /// screen, are worth comparing every piece with.
 constexpr std::size_t maxCovers = 8;
 constexpr float leastCover = 1.f / 64;
+/// A piece is drawn apart with a narrower clip only where that saves more pixels than the extra call costs: in the
+/// ship workshop, cuts of 2,048 pixels and more added 11 calls to its 15 a frame for no fill saved.
+constexpr float leastTrim = 8192;
 
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -111,8 +114,11 @@ void Painter::Slice(const DrawList& list) {
                     const Vec2 at = command.points[command.indices[index + corner]].position;
                     bounds = bounds.Union({at, at});
                 }
-                pieces.push_back(
-                    {.command = i, .end = i + 1, .index = index, .bounds = bounds.Intersection(command.clip)});
+                pieces.push_back({.command = i,
+                                  .end = i + 1,
+                                  .index = index,
+                                  .bounds = bounds.Intersection(command.clip),
+                                  .clip = command.clip});
             }
             if (command.indices.size() < 3) traceStarts.pop_back();
             continue;
@@ -128,7 +134,8 @@ void Painter::Slice(const DrawList& list) {
             else
                 trace(step, 0);
         } while (depth > 0 && ++end < commands.size());
-        pieces.push_back({.command = i, .end = end + 1, .isMask = true, .bounds = command.bounds});
+        pieces.push_back(
+            {.command = i, .end = end + 1, .isMask = true, .bounds = command.bounds, .clip = command.clip});
         i = end;
     }
     traceStarts.push_back(traces.size());
@@ -139,23 +146,34 @@ void Painter::LeaveOutCovered(const DrawList& list) {
     const std::span<const DrawList::Command> commands = list.commands();
     covers.clear();
     covered.assign(pieces.size(), false);
+    hiddenArea = 0;
     bool any = false;
+    // What lies off the screen is not drawn anyway.
+    const Rect onScreen = Rect::At(Vec2(0), Vec2(screen));
     const auto hidden = [&](const Rect& bounds) {
-        return std::ranges::any_of(covers, [&](const Cover& cover) { return Within(bounds, cover.whole); });
+        return std::ranges::any_of(
+            covers, [&](const Cover& cover) { return Within(bounds.Intersection(onScreen), cover.whole); });
     };
     // From the top down, so that each piece is compared with all that lie over it.
     for (std::size_t i = pieces.size(); i-- > 0;) {
         const Piece& piece = pieces[i];
+        const auto leaveOut = [&](std::size_t at) {
+            const Vec2 size = glm::max(pieces[at].bounds.Intersection(onScreen).size(), 0.f);
+            hiddenArea += size.x * size.y;
+            covered[at] = any = true;
+        };
         if (hidden(piece.bounds)) {
-            covered[i] = any = true;
+            leaveOut(i);
             continue;
         }
-        if (i == 0 || piece.isMask) continue;
+        if (piece.isMask) continue;
+        if (Trim(i)) leaveOut(i);
+        if (i == 0) continue;
         const Piece& below = pieces[i - 1];
         if (below.isMask || below.command != piece.command || below.index + 3 != piece.index) continue;
         const std::optional<Rect> cover = OpaqueRectangle(commands[piece.command], below.index);
         if (!cover) continue;
-        if (hidden(below.bounds)) covered[i - 1] = any = true;
+        if (hidden(below.bounds) || Trim(i - 1)) leaveOut(i - 1);
         --i;
         AddCover(*cover);
     }
@@ -236,8 +254,77 @@ std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, s
     if (command.texture.handle().isNull()) return shown;
     if (!command.texture) return {};
     const std::vector<GpuTextures::Run>& runs = textures.Plan(command, index, index + 6);
-    if (runs.size() != 1 || !runs.front().texture || !textures.IsOpaque(*command.texture, uv)) return {};
+    if (runs.size() != 1 || !runs.front().texture) return {};
+    if (textures.IsOpaque(*command.texture, uv)) return shown;
+    return OpaqueMiddle(command, corners, box, uv);
+}
+
+std::optional<Rect> Painter::OpaqueMiddle(const DrawList::Command& command,
+                                          std::span<const DrawList::Point* const> corners, const Rect& box,
+                                          const Rect& uv) {
+    // The texture coordinates at the box's corners, from the bottom left, across, and up.
+    std::array<std::optional<Vec2>, 4> at{};
+    for (const DrawList::Point* corner : corners) {
+        const std::size_t which = std::size_t(corner->position.x == box.max.x) + 2 * (corner->position.y == box.max.y);
+        if (at[which] && *at[which] != corner->uv) return {};
+        at[which] = corner->uv;
+    }
+    if (!at[0] || !at[1] || !at[2] || !at[3]) return {};
+    // Only a texture laid upright, straight or turned a quarter, maps a rectangle of it to one of the screen.
+    const Vec2 across = *at[1] - *at[0], up = *at[2] - *at[0];
+    if (glm::any(glm::greaterThan(glm::abs(*at[3] - (*at[1] + up)), Vec2(1e-6f)))) return {};
+    const bool straight = across.y == 0 && up.x == 0 && across.x != 0 && up.y != 0;
+    const bool turned = across.x == 0 && up.y == 0 && across.y != 0 && up.x != 0;
+    if (!straight && !turned) return {};
+    const Rect part = textures.OpaquePart(*command.texture, uv);
+    if (part.isEmpty()) return {};
+    const auto onScreen = [&](Vec2 point) {
+        const Vec2 along = straight ? (point - *at[0]) / Vec2(across.x, up.y)
+                                    : Vec2(point.y - at[0]->y, point.x - at[0]->x) / Vec2(across.y, up.x);
+        return box.min + along * box.size();
+    };
+    const Vec2 one = onScreen(part.min), other = onScreen(part.max);
+    const Rect shown = Rect{glm::min(one, other), glm::max(one, other)}.Intersection(box).Intersection(command.clip);
+    if (shown.isEmpty() || shown.width() * shown.height() < leastCover * float(screen.x) * float(screen.y)) return {};
     return shown;
+}
+
+bool Painter::Trim(std::size_t index) {
+    Piece& piece = pieces[index];
+    const Rect shown = piece.bounds.Intersection(Rect::At(Vec2(0), Vec2(screen)));
+    Rect kept = shown;
+    // Covers that together reach across the piece, over one of its ends, hide that end: up to the nearest of their
+    // far edges. Twice, as one cut may bring the piece within the reach of others.
+    const auto cut = [&](int side, bool low) {
+        const int along = 1 - side;
+        float reach = kept.min[along], edge = low ? 1e30f : -1e30f;
+        for (bool grew = true; grew && reach < kept.max[along];) {
+            grew = false;
+            for (const Cover& cover : covers) {
+                const Rect& hides = cover.whole;
+                const bool overEnd = low ? hides.min[side] <= kept.min[side] && hides.max[side] > kept.min[side]
+                                         : hides.max[side] >= kept.max[side] && hides.min[side] < kept.max[side];
+                if (!overEnd || hides.min[along] > reach || hides.max[along] <= reach) continue;
+                reach = hides.max[along];
+                edge = low ? std::min(edge, hides.max[side]) : std::max(edge, hides.min[side]);
+                grew = true;
+            }
+        }
+        if (reach >= kept.max[along]) (low ? kept.min : kept.max)[side] = edge;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (const int side : {1, 0}) {
+            cut(side, true);
+            cut(side, false);
+        }
+    if (kept.isEmpty()) return true;
+    const Vec2 before = shown.size(), after = kept.size();
+    if (before.x * before.y - after.x * after.y < leastTrim) return false;
+    hiddenArea += before.x * before.y - after.x * after.y;
+    // Every pixel that the piece draws lies within its bounds, and the rest of them within the covers. Its bounds and
+    // its trace stay as they are: a still picture holds it whole, so as to stay right when what lies over it moves.
+    piece.clip = kept;
+    return false;
 }
 
 void Painter::HashPieces() {
@@ -396,7 +483,9 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
         }
         if (std::ranges::any_of(over, [&](const Rect& moving) { return MayTouch(moving, bounds); })) break;
         run.members.push_back(i);
-        const Vec2 size = glm::max(bounds.size(), 0.f);
+        // What a triangle costs drawn directly: only the part that what lies over it leaves.
+        const Piece& piece = pieces[i];
+        const Vec2 size = glm::max((piece.isMask ? bounds : bounds.Intersection(piece.clip)).size(), 0.f);
         area += size.x * size.y;
         run.bounds = run.bounds.Union(bounds);
     }
@@ -776,13 +865,18 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
             ++i;
             continue;
         }
-        // The triangles that follow in the same command go together, up to the next still picture.
+        // The triangles that follow in the same command go together, up to the next still picture. A still picture
+        // holds its pieces whole.
+        const auto clipOf = [&](const Piece& of) {
+            return drawn == Drawn::InPicture ? commands[of.command].clip : of.clip;
+        };
         const std::size_t stop = nextStill != stills.end() ? std::min(end, nextStill->begin) : end;
         std::size_t last = i;
         while (last + 1 < stop && shown(last + 1) && !pieces[last + 1].isMask &&
-               pieces[last + 1].command == piece.command && pieces[last + 1].index == pieces[last].index + 3)
+               pieces[last + 1].command == piece.command && pieces[last + 1].index == pieces[last].index + 3 &&
+               clipOf(pieces[last + 1]) == clipOf(piece))
             ++last;
-        DrawTriangles(commands[piece.command], piece.index, pieces[last].index + 3);
+        DrawTriangles(commands[piece.command], clipOf(piece), piece.index, pieces[last].index + 3);
         i = last + 1;
     }
 }
@@ -801,7 +895,7 @@ void Painter::Draw(std::span<const DrawList::Command> commands) {
     for (const DrawList::Command& command : commands) {
         switch (command.kind) {
             using enum DrawList::Command::Kind;
-        case Triangles: DrawTriangles(command, 0, command.indices.size()); break;
+        case Triangles: DrawTriangles(command, command.clip, 0, command.indices.size()); break;
         case BeginMask:
             below.push_back(drawingOn);
             if (layers.size() < below.size()) layers.emplace_back();
@@ -840,7 +934,8 @@ Bitmap Painter::Capture(const DrawList& list) {
     return picture;
 }
 
-void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex) {
+void Painter::DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
+                            std::size_t endIndex) {
     const bool plain = command.texture.handle().isNull();
     if (!plain && !command.texture) return;
     const auto placed = [&](const DrawList::Point& point, Vec2 uv) {
@@ -849,8 +944,8 @@ void Painter::DrawTriangles(const DrawList::Command& command, std::size_t firstI
                           {color.r, color.g, color.b, color.a},
                           {uv.x, uv.y}};
     };
-    const SDL_Rect clip = Covering(command.clip);
-    SDL_RenderSetClipRect(renderer, &clip);
+    const SDL_Rect area = Covering(clip);
+    SDL_RenderSetClipRect(renderer, &area);
     SDL_SetRenderDrawBlendMode(renderer, Over());
     vertices.clear();
     for (const GpuTextures::Run& run : textures.Plan(command, firstIndex, endIndex)) {

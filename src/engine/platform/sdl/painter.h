@@ -22,6 +22,8 @@ public:
     /// How many pictures of what stands still have been drawn so far: each one drawn again is a layer paid twice.
     int stillsDrawn() const { return drawnStills; }
     const GpuTextures& gpuTextures() const { return textures; }
+    /// The pixels that the last frame left out, as what was drawn over them hides them.
+    float leftOut() const { return hiddenArea; }
 
 private:
     /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
@@ -42,6 +44,8 @@ private:
         std::size_t index = 0;            ///< The triangle's first index, for a triangle.
         bool isMask = false;
         Rect bounds;
+        /// The command's, or less where what lies over the piece hides the rest of it, when it is drawn directly.
+        Rect clip;
     };
     /// A piece's contents, to compare with the next frame's. A mask has one for each of its triangles and steps.
     struct Trace {
@@ -93,8 +97,13 @@ private:
     /// Leaves out every piece that an opaque upright rectangle drawn later hides entirely.
     void LeaveOutCovered(const DrawList& list);
     /// The part of the screen that the two triangles from `index` on cover with opaque colour, if they make an upright
-    /// rectangle of some size.
+    /// rectangle of some size: all of it, or the opaque middle of a sprite.
     std::optional<Rect> OpaqueRectangle(const DrawList::Command& command, std::size_t index);
+    /// Where on the screen the opaque middle of the texture that an upright rectangle shows lies.
+    std::optional<Rect> OpaqueMiddle(const DrawList::Command& command, std::span<const DrawList::Point* const> corners,
+                                     const Rect& box, const Rect& uv);
+    /// Narrows the piece's clip by the covers that reach across it, where that saves enough. True if they hide it all.
+    bool Trim(std::size_t piece);
     /// Joins the rectangle with those that it lies beside in a line.
     void AddCover(Rect shown);
     void HashPieces();
@@ -135,7 +144,8 @@ private:
     /// Whether each piece of the run that is not in its picture touches none of the picture's pieces after it.
     bool OthersCommute(const Still& still) const;
     void Clear(Color color);
-    void DrawTriangles(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex);
+    void DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
+                       std::size_t endIndex);
     void BeginLayer(Layer& layer, const Rect& bounds);
     /// Draws onto the layer in the screen's coordinates.
     void UseLayer(const Layer& layer);
@@ -172,6 +182,7 @@ private:
     std::vector<Cover> covers;        ///< This frame's opaque rectangles.
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
+    float hiddenArea = 0;
     int drawnStills = 0;
     std::vector<SDL_Vertex> vertices, apartVertices;
 };

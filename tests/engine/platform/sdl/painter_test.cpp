@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/window.h"
 
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <optional>
@@ -194,6 +195,86 @@ TEST_F(Stills, APictureWithAlphaShowsAsItsPieces) {
         EXPECT_TRUE(DrawsAsFresh()) << frame;
     }
     EXPECT_EQ(painter->stillsDrawn(), 1);
+}
+
+// A ground whose lower part is opaque and whose top is ragged, laid as two sprites side by side, hides what lies under
+// its opaque middle: red under all of it, cut to what shows between plain bands, a blue square left out, and yellow
+// bars that reach out from under the middle or a band by a pixel or more. Each picture must be what drawing everything
+// gives.
+TEST_F(Stills, WhatTheOpaqueMiddleOfASpriteHidesIsLeftOut) {
+    // Opaque up to a row of 32 from the bottom, a ragged top, and clear above: the right one higher than the left, so
+    // that only the two together reach across the red. Laid turned a quarter, each is the same picture turned back.
+    const auto ground = [](bool turned, int opaque) {
+        Bitmap bitmap({32, 32}, Color::clear);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int up = turned ? x : y, across = turned ? 31 - y : x;
+                if (up < opaque || (up < opaque + 6 && across % 8 < 3)) bitmap.SetPixel(x, y, Color::green);
+            }
+        return Texture(bitmap);
+    };
+    const std::array<Texture, 2> straight{ground(false, 20), ground(false, 24)},
+        turned{ground(true, 20), ground(true, 24)};
+    // Large enough that cutting a piece saves more than a further call to draw it costs.
+    const Size screen(200, 200);
+    const auto frame = [&](const std::array<Texture, 2>& paint, bool isTurned, Color tint, float shift) {
+        list.Reset(screen);
+        list.Clear(Color::black);
+        Fill({0, 10}, {200, 200}, Color::red);
+        Fill({20, 20}, {80, 80}, Color::blue);
+        Fill({24, 16}, {98, 180}, Color::magenta);
+        for (int bar = 0; bar < 12; ++bar) {
+            const float left = 110.f + 6 * float(bar);
+            Fill({left, 10}, {left + 4, 116 + 0.5f * float(bar) + shift}, Color::yellow);
+            Fill({left, 159 + 0.25f * float(bar)}, {left + 4, 190}, Color::yellow);
+        }
+        // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the middle.
+        for (const int half : {0, 1}) {
+            const float left = 100.f * float(half);
+            const Rect at{{left, shift}, {left + 100, 166 + shift}};
+            const auto uv = [&](Vec2 corner) { return isTurned ? Vec2(corner.y, 1 - corner.x) : corner; };
+            const Vertex corners[] = {{at.min, uv({0, 0}), tint},
+                                      {{at.max.x, at.min.y}, uv({1, 0}), tint},
+                                      {at.max, uv({1, 1}), tint},
+                                      {{at.min.x, at.max.y}, uv({0, 1}), tint}};
+            const int indices[] = {0, 1, 2, 2, 3, 0};
+            list.AddTriangles(&paint[std::size_t(half)], identity, corners, indices);
+        }
+        // Plain bands over the red's top and sides, whose edges leave a row and a column of it showing, and the left
+        // one in two, with rows of red between them.
+        const Color band = Color::gray.WithAlpha(tint.a);
+        Fill({-2, 161.7f}, {202, 202}, band);
+        Fill({-2, -2}, {20.3f, 120.3f}, band);
+        Fill({-2, 122}, {20.3f, 202}, band);
+        Fill({187.7f, -2}, {202, 202}, band);
+        // One over the magenta's foot, whose edge leaves a row of it showing.
+        Fill({22, 10}, {100, 128.3f}, band);
+    };
+    for (const bool isTurned : {false, true}) {
+        const std::array<Texture, 2>& paint = isTurned ? turned : straight;
+        for (int step = 0; step < 8; ++step) {
+            // It stands still for a while, so that what it covers is drawn into still pictures, and then moves.
+            const float shift = step < 4 ? 0.f : 1.4f * float(step);
+            // A shade short of opaque hides nothing, and looks the same to within a step of 255: the ground and the
+            // bands so drawn show all that lies under them.
+            frame(paint, isTurned, Color::white.WithAlpha(254.f / 255), shift);
+            Painter everything(renderer);
+            const Bitmap expected = everything.Capture(list);
+            EXPECT_EQ(everything.leftOut(), 0);
+            frame(paint, isTurned, Color::white, shift);
+            const Bitmap seen = painter->Capture(list);
+            // Each of the red's two triangles, cut to what the bands and both middles leave.
+            EXPECT_GT(painter->leftOut(), 56000) << "the red under the middles";
+            for (int y = 0; y < screen.y; ++y)
+                for (int x = 0; x < screen.x; ++x) {
+                    const Pixel a = expected.row(y)[x], b = seen.row(y)[x];
+                    ASSERT_TRUE(std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2)
+                        << "turned " << isTurned << ", step " << step << ": at " << x << ", " << y << " it shows "
+                        << int(b.r) << ", " << int(b.g) << ", " << int(b.b) << " for " << int(a.r) << ", " << int(a.g)
+                        << ", " << int(a.b);
+                }
+        }
+    }
 }
 
 }
