@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/platform/sdl/gpu_textures.h"
+#include "engine/platform/sdl/target_texture.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
 private:
     /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
     struct Layer {
-        GpuTexture texture;
+        TargetTexture texture;
         Size size{0};
         SDL_Point origin{0, 0}; ///< Of its first row, from the top left of the screen.
     };
@@ -76,7 +77,7 @@ private:
         /// The pieces in the picture, from `begin` to just before `end`; the others in between are drawn over it.
         std::vector<std::size_t> members;
         Rect bounds;
-        GpuTexture picture;
+        TargetTexture picture;
         /// Where the picture lies on the screen: one with alpha is only as large as what it holds.
         SDL_Rect area{};
         /// The bottom one holds the background too and covers the screen; the others have alpha.
