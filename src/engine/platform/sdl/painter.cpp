@@ -549,7 +549,8 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         for (const std::size_t member : kept.members) inPicture[member] = true;
 
     for (Still& kept : stills) {
-        if (kept.picture) continue;
+        if (kept.made) continue;
+        kept.made = true;
         ++drawnStills;
         const SDL_Rect whole{0, 0, screen.x, screen.y};
         kept.area = whole;
@@ -568,7 +569,10 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             SDL_RenderClear(renderer);
         }
         DrawPieces(list, kept.begin, kept.end, Drawn::InPicture);
-        if (!kept.bottom) FindInk(kept);
+        if (!kept.bottom) {
+            FindInk(kept);
+            DropIfBlank(kept);
+        }
         origin = Size(0);
     }
     SDL_SetRenderTarget(renderer, target);
@@ -816,6 +820,10 @@ void Painter::Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float 
             if (inside({left, top}) && inside({right, top}) && inside({right, bottom}) && inside({left, bottom}))
                 hidden[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
         }
+}
+
+void Painter::DropIfBlank(Still& still) {
+    if (still.inks.empty()) still.picture = {};
 }
 
 void Painter::LayStill(const Still& still) {

@@ -82,6 +82,8 @@ private:
         SDL_Rect area{};
         /// The bottom one holds the background too and covers the screen; the others have alpha.
         bool bottom = false;
+        /// Drawn once for all; a picture with alpha that holds no ink keeps no texture.
+        bool made = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
         /// Where one with alpha holds ink, square by square, row by row.
@@ -117,6 +119,8 @@ private:
     void FindInk(Still& still);
     /// Lays the tiles of a picture with alpha over its ink, leaving out the squares hidden.
     void TileInk(Still& still);
+    /// Lets go of the texture of a picture that holds no ink: laying it would draw nothing.
+    static void DropIfBlank(Still& still);
     void LayStill(const Still& still);
     /// Finds the squares of the screen that what is drawn over the bottom picture hides wholly, so that the picture is
     /// laid only where it shows.

@@ -333,5 +333,28 @@ TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
     EXPECT_EQ(FramebuffersHoldingTextures(renderer), 0);
 }
 
+// A run that stands still and shows nothing, such as a curtain all but faded out, is a picture made once that keeps no
+// texture.
+TEST_F(Stills, APictureOfNothingKeepsNoTexture) {
+    const auto frame = [&](int step) {
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {100, 100}, Color::blue.WithAlpha(0.5f));
+        // It moves under the curtain, and so keeps the curtain out of the picture below.
+        Fill({float(step) + 20, 20}, {float(step) + 25, 25}, Color::red);
+        for (int layer = 0; layer < 3; ++layer) Fill({10, 10}, {70, 70}, Color::white.WithAlpha(0.001f));
+        Fill({float(step), 90}, {float(step) + 5, 95}, Color::white);
+    };
+    for (int step = 0; step < 6; ++step) {
+        frame(step);
+        painter->Paint(list);
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 2);
+    EXPECT_EQ(FramebuffersHoldingTextures(renderer), 1) << "the bottom picture's";
+    frame(6);
+    EXPECT_TRUE(DrawsAsFresh());
+    EXPECT_EQ(painter->stillsDrawn(), 2);
+}
+
 }
 }
