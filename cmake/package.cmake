@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # What the program links decides the libraries; the typeface is read through a link into its own package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-sil-andika)
+# Packages are opened with the zip library, which the program loads only then, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libzip4")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 include(CPack)

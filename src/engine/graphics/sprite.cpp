@@ -74,7 +74,7 @@ Asset<Sprite> Sprite::Load(const std::string& name) {
     const std::size_t slash = name.rfind('/');
     // With no slash, both parts are the whole name: the sheet "Logo" can hold the sprite "Logo".
     const auto sheet = Resources::Load<SpriteSheet>(name.substr(0, slash));
-    const Data* baked = sheet ? sheet->Find(name.substr(slash + 1)) : nullptr;
+    const std::optional<Data> baked = sheet ? sheet->Find(name.substr(slash + 1)) : std::nullopt;
     return baked ? std::make_shared<Sprite>(sheet, *baked) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite_sheet.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -14,7 +16,9 @@ Bitmap DecodePage(const std::string& file) {
 
 }
 
-SpriteSheet::SpriteSheet(Data data) : baked(std::move(data)) {
+SpriteSheet::SpriteSheet(Data baked) : file(baked.fileName()) {
+    if (const Data* sprites = baked.Find("sprites"))
+        for (const auto& [id, entry] : sprites->members()) entries.emplace_back(id, entry.ToJson());
     for (const Data& page : baked.Require("pages").items()) {
         const std::string file = page.Require("file").AsText();
         if (!Resources::Contains(file)) page.Fail(file + " is missing");
@@ -44,9 +48,14 @@ Asset<SpriteSheet> SpriteSheet::Load(const std::string& name) {
 
 std::vector<Asset<Sprite>> SpriteSheet::LoadSprites() const {
     std::vector<Asset<Sprite>> sprites;
-    for (const auto& [id, entry] : baked["sprites"].members())
-        sprites.push_back(Resources::Load<Sprite>(resourceName + '/' + id));
+    for (const auto& [id, entry] : entries) sprites.push_back(Resources::Load<Sprite>(resourceName + '/' + id));
     return sprites;
+}
+
+std::optional<Data> SpriteSheet::Find(std::string_view id) const {
+    const auto entry = std::ranges::find(entries, id, &std::pair<std::string, std::string>::first);
+    if (entry == entries.end()) return std::nullopt;
+    return Data::Parse(entry->second, file);
 }
 
 }

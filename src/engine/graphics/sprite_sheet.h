@@ -13,11 +13,14 @@ public:
     /// Every sprite, in the order of the SVG file.
     std::vector<Asset<Sprite>> LoadSprites() const;
 
-    const Data* Find(std::string_view id) const { return baked["sprites"].Find(id); }
+    /// A sprite's baked entry, read afresh each time: read once and kept, the entries took ten times their text.
+    std::optional<Data> Find(std::string_view id) const;
     const std::shared_ptr<Texture>& page(int index) const { return pages.at(static_cast<std::size_t>(index)); }
 
 private:
-    Data baked;
+    std::string file;
+    /// Each sprite's entry as JSON, in the order of the SVG file.
+    std::vector<std::pair<std::string, std::string>> entries;
     std::vector<std::shared_ptr<Texture>> pages;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -29,6 +30,61 @@ std::filesystem::path FolderOf(std::string_view name) {
 std::filesystem::path FileOf(std::string_view name, const PackageHash& hash) {
     return FolderOf(name) / (hash.ToString() + ".zip");
 }
+
+/// The zip library, loaded when the first package is opened: most runs open none, and it and the cryptography library
+/// that it needs would add a megabyte and a half to every start. It is never unloaded.
+struct Zip {
+    static const Zip* Get() {
+        static const Zip* loaded = Load();
+        return loaded;
+    }
+
+    decltype(&zip_error_init) error_init;
+    decltype(&zip_error_fini) error_fini;
+    decltype(&zip_source_buffer_create) source_buffer_create;
+    decltype(&zip_source_free) source_free;
+    decltype(&zip_open_from_source) open_from_source;
+    decltype(&zip_discard) discard;
+    decltype(&zip_get_num_entries) get_num_entries;
+    decltype(&zip_get_name) get_name;
+    decltype(&zip_name_locate) name_locate;
+    decltype(&zip_stat_init) stat_init;
+    decltype(&zip_stat) stat;
+    decltype(&zip_fopen) fopen;
+    decltype(&zip_fread) fread;
+    decltype(&zip_fclose) fclose;
+
+private:
+    static const Zip* Load() {
+        void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            Log::Error("No packages can be opened: {}", dlerror());
+            return nullptr;
+        }
+        static Zip zip;
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        find(zip.error_init, "zip_error_init");
+        find(zip.error_fini, "zip_error_fini");
+        find(zip.source_buffer_create, "zip_source_buffer_create");
+        find(zip.source_free, "zip_source_free");
+        find(zip.open_from_source, "zip_open_from_source");
+        find(zip.discard, "zip_discard");
+        find(zip.get_num_entries, "zip_get_num_entries");
+        find(zip.get_name, "zip_get_name");
+        find(zip.name_locate, "zip_name_locate");
+        find(zip.stat_init, "zip_stat_init");
+        find(zip.stat, "zip_stat");
+        find(zip.fopen, "zip_fopen");
+        find(zip.fread, "zip_fread");
+        find(zip.fclose, "zip_fclose");
+        if (!complete) Log::Error("No packages can be opened: the zip library is too old");
+        return complete ? &zip : nullptr;
+    }
+};
 
 }
 
@@ -60,25 +116,29 @@ std::string PackageHash::ToString() const {
 
 struct Package::Archive {
     std::string bytes;
+    const Zip* library = nullptr;
     zip_t* zip = nullptr;
     ~Archive() {
-        if (zip) zip_discard(zip);
+        if (zip) library->discard(zip);
     }
 };
 
 Package::~Package() = default;
 
 std::shared_ptr<Package> Package::Open(std::string bytes, std::string name) {
+    const Zip* const zip = Zip::Get();
+    if (!zip) return nullptr;
     auto archive = std::make_unique<Archive>();
     archive->bytes = std::move(bytes);
+    archive->library = zip;
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
+    zip->error_init(&error);
+    zip_source_t* source = zip->source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
     if (source) {
-        archive->zip = zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &error);
-        if (!archive->zip) zip_source_free(source);
+        archive->zip = zip->open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+        if (!archive->zip) zip->source_free(source);
     }
-    zip_error_fini(&error);
+    zip->error_fini(&error);
     if (!archive->zip) return nullptr;
 
     std::shared_ptr<Package> package(new Package());
@@ -93,35 +153,36 @@ std::shared_ptr<Package> Package::Open(std::string bytes, std::string name) {
 std::vector<std::string> Package::Names() const {
     std::vector<std::string> names;
     if (!archive) return names;
-    const zip_int64_t count = zip_get_num_entries(archive->zip, 0);
+    const zip_int64_t count = archive->library->get_num_entries(archive->zip, 0);
     for (zip_int64_t index = 0; index < count; ++index)
-        if (const char* entry = zip_get_name(archive->zip, index, ZIP_FL_ENC_RAW)) names.emplace_back(entry);
+        if (const char* entry = archive->library->get_name(archive->zip, index, ZIP_FL_ENC_RAW))
+            names.emplace_back(entry);
     return names;
 }
 
 bool Package::Has(std::string_view entry) const {
-    return archive && zip_name_locate(archive->zip, std::string(entry).c_str(), ZIP_FL_ENC_RAW) >= 0;
+    return archive && archive->library->name_locate(archive->zip, std::string(entry).c_str(), ZIP_FL_ENC_RAW) >= 0;
 }
 
 std::optional<std::string> Package::Read(std::string_view entry) const {
     if (!archive) return std::nullopt;
     const std::string key(entry);
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive->zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    archive->library->stat_init(&stat);
+    if (archive->library->stat(archive->zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return std::nullopt;
-    zip_file_t* file = zip_fopen(archive->zip, key.c_str(), ZIP_FL_ENC_RAW);
+    zip_file_t* file = archive->library->fopen(archive->zip, key.c_str(), ZIP_FL_ENC_RAW);
     if (!file) return std::nullopt;
     std::string bytes(stat.size, '\0');
     zip_int64_t total = 0;
     while (total < static_cast<zip_int64_t>(bytes.size())) {
-        const zip_int64_t read = zip_fread(file, bytes.data() + total, bytes.size() - total);
+        const zip_int64_t read = archive->library->fread(file, bytes.data() + total, bytes.size() - total);
         if (read <= 0) break;
         total += read;
     }
     char rest;
-    const bool whole = total == static_cast<zip_int64_t>(bytes.size()) && zip_fread(file, &rest, 1) == 0;
-    zip_fclose(file);
+    const bool whole = total == static_cast<zip_int64_t>(bytes.size()) && archive->library->fread(file, &rest, 1) == 0;
+    archive->library->fclose(file);
     if (!whole) return std::nullopt;
     return bytes;
 }

@@ -30,6 +30,11 @@ public:
         return Files::Read(folder / path);
     }
 
+    std::optional<fs::path> FileOf(const std::string& path) const override {
+        if (!Contains(path)) return std::nullopt;
+        return folder / path;
+    }
+
     std::vector<std::string> List(std::string_view prefix) const override {
         std::vector<std::string> found;
         for (auto at = paths.lower_bound(prefix); at != paths.end() && at->starts_with(prefix); ++at)
@@ -89,6 +94,12 @@ bool Resources::Contains(const std::string& path) {
 std::optional<std::string> Resources::Read(const std::string& path) {
     for (const auto& source : sources)
         if (auto bytes = source->Read(path)) return bytes;
+    return std::nullopt;
+}
+
+std::optional<fs::path> Resources::FileOf(const std::string& path) {
+    for (const auto& source : sources)
+        if (source->Contains(path)) return source->FileOf(path);
     return std::nullopt;
 }
 

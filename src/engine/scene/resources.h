@@ -35,6 +35,8 @@ public:
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
     /// Every path that begins so, in order.
     virtual std::vector<std::string> List(std::string_view prefix) const = 0;
+    /// The file on disk that holds it, for a reader that can take it a piece at a time; none when it lies elsewhere.
+    virtual std::optional<std::filesystem::path> FileOf(const std::string&) const { return std::nullopt; }
 };
 
 /// The game's content, by name.
@@ -78,6 +80,8 @@ public:
 
     static bool Contains(const std::string& path);
     static std::optional<std::string> Read(const std::string& path);
+    /// The file on disk that `Read` would read, if it lies in a folder; then it need not be held whole in memory.
+    static std::optional<std::filesystem::path> FileOf(const std::string& path);
     static std::optional<Data> ReadData(const std::string& path);
     /// The paths that begin and end so, in order, without that ending.
     static std::vector<std::string> List(std::string_view prefix, std::string_view ending);

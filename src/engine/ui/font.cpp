@@ -46,7 +46,7 @@ std::pair<Bitmap, Rect> ReadInk(const SDL_Surface& surface) {
 }
 
 struct Font::Face {
-    std::string file; ///< The library reads from it for as long as the font is open.
+    std::string file; ///< When the font lies in no folder: the library reads from it for as long as the font is open.
     TTF_Font* font = nullptr;
 
     TTF_Font* AtSize(int size) const {
@@ -57,9 +57,18 @@ struct Font::Face {
 };
 
 Font::Font(const std::string& path) : face(std::make_unique<Face>()) {
-    face->file = Resources::Read(path).value_or("");
-    if (TTF_Init() == 0 && !face->file.empty())
-        face->font = TTF_OpenFontRW(SDL_RWFromConstMem(face->file.data(), int(face->file.size())), 1, measuringSize);
+    // From a folder the library reads the file as it needs it, rather than all of its megabyte held in memory.
+    SDL_RWops* source = nullptr;
+    if (const auto file = Resources::FileOf(path)) {
+        source = SDL_RWFromFile(file->c_str(), "rb");
+    } else {
+        face->file = Resources::Read(path).value_or("");
+        if (!face->file.empty()) source = SDL_RWFromConstMem(face->file.data(), int(face->file.size()));
+    }
+    if (source && TTF_Init() == 0)
+        face->font = TTF_OpenFontRW(source, 1, measuringSize);
+    else if (source)
+        SDL_RWclose(source);
     if (!face->font) throw DataError(fmt::format("{}: cannot open the font", path));
     TTF_SetFontHinting(face->font, TTF_HINTING_NONE);
 }

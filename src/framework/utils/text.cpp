@@ -1,5 +1,6 @@
 #include "framework/utils/text.h"
 
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 namespace Zelk::Utils {
@@ -14,8 +15,23 @@ std::string UnencodeHtml(std::string text) {
 }
 
 std::string Md5Sum(std::string_view text) {
+    // The cryptography library is loaded at the first sum: few runs take one, and it would add a megabyte to every
+    // start. It is never unloaded.
+    struct Crypto {
+        decltype(&EVP_Digest) digest = nullptr;
+        decltype(&EVP_md5) md5 = nullptr;
+    };
+    static const Crypto crypto = [] {
+        Crypto found;
+        if (void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL)) {
+            found.digest = reinterpret_cast<decltype(&EVP_Digest)>(dlsym(library, "EVP_Digest"));
+            found.md5 = reinterpret_cast<decltype(&EVP_md5)>(dlsym(library, "EVP_md5"));
+        }
+        return found;
+    }();
     std::array<unsigned char, 16> digest{};
-    if (!EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+    if (!crypto.digest || !crypto.md5 ||
+        !crypto.digest(text.data(), text.size(), digest.data(), nullptr, crypto.md5(), nullptr))
         throw std::runtime_error("MD5 is not available");
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }

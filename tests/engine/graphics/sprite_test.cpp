@@ -155,4 +155,29 @@ TEST_F(SpriteMeshes, ASpriteDrawnByItsMeshShowsWhatItsRectangleShowed) {
     EXPECT_GT(meshes, 10);
 }
 
+class SpriteSheets : public Testing::EngineTest {};
+
+// A sheet keeps its sprites' entries as text: each reads back as baked, and a sprite let go is made again the same.
+TEST_F(SpriteSheets, GiveEachSpriteAsBakedEveryTimeItIsLoaded) {
+    const std::string name = "common/trees";
+    const Data file = *Resources::ReadData(name + ".sheet.json");
+    const auto sheet = Resources::Load<SpriteSheet>(name);
+    ASSERT_FALSE(file["sprites"].members().empty());
+    for (const auto& [id, entry] : file["sprites"].members())
+        EXPECT_EQ(sheet->Find(id)->ToJson(), entry.ToJson()) << id;
+    EXPECT_FALSE(sheet->Find("none"));
+
+    auto first = Resources::Load<Sprite>(name + '/' + file["sprites"].members().front().first);
+    const Rect region = first->region();
+    const std::vector<Sprite::Polygon> outline = first->outline();
+    const std::vector<int> mesh = first->mesh().indices;
+    const std::weak_ptr<Sprite> held = first;
+    first.reset();
+    ASSERT_TRUE(held.expired());
+    const auto again = Resources::Load<Sprite>(name + '/' + file["sprites"].members().front().first);
+    EXPECT_EQ(again->region(), region);
+    EXPECT_EQ(again->outline(), outline);
+    EXPECT_EQ(again->mesh().indices, mesh);
+}
+
 }

@@ -549,13 +549,14 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         for (const std::size_t member : kept.members) inPicture[member] = true;
 
     for (Still& kept : stills) {
-        if (kept.picture) continue;
+        if (kept.made) continue;
+        kept.made = true;
         ++drawnStills;
         const SDL_Rect whole{0, 0, screen.x, screen.y};
         kept.area = whole;
         if (const SDL_Rect covered = Covering(kept.bounds); !kept.bottom)
             kept.area = SDL_IntersectRect(&covered, &whole, &kept.area) ? kept.area : SDL_Rect{0, 0, 1, 1};
-        kept.picture = CreateTexture(renderer, {kept.area.w, kept.area.h}, SDL_TEXTUREACCESS_TARGET);
+        kept.picture = TargetTexture(renderer, {kept.area.w, kept.area.h});
         origin = {kept.area.x, kept.area.y};
         SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
         SDL_SetRenderTarget(renderer, kept.picture.get());
@@ -568,7 +569,10 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             SDL_RenderClear(renderer);
         }
         DrawPieces(list, kept.begin, kept.end, Drawn::InPicture);
-        if (!kept.bottom) FindInk(kept);
+        if (!kept.bottom) {
+            FindInk(kept);
+            DropIfBlank(kept);
+        }
         origin = Size(0);
     }
     SDL_SetRenderTarget(renderer, target);
@@ -818,6 +822,10 @@ void Painter::Hide(const std::array<Vec2, 4>& quad, const SDL_Rect& clip, float 
         }
 }
 
+void Painter::DropIfBlank(Still& still) {
+    if (still.inks.empty()) still.picture = {};
+}
+
 void Painter::LayStill(const Still& still) {
     SDL_Texture* picture = still.picture.get();
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -922,7 +930,7 @@ bool Painter::Trace::operator==(const Trace& other) const {
 }
 
 Bitmap Painter::Capture(const DrawList& list) {
-    const GpuTexture target = CreateTexture(renderer, list.screen(), SDL_TEXTUREACCESS_TARGET);
+    const TargetTexture target(renderer, list.screen());
     Paint(list, target.get());
     Bitmap picture(list.screen());
     SDL_SetRenderTarget(renderer, target.get());
@@ -974,7 +982,7 @@ void Painter::BeginLayer(Layer& layer, const Rect& bounds) {
     if (!layer.texture || area.w > layer.size.x || area.h > layer.size.y) {
         const Size needed = glm::max(Size(area.w, area.h), layer.size);
         layer.size = glm::min((needed + step - 1) / step * step, screen);
-        layer.texture = CreateTexture(renderer, layer.size, SDL_TEXTUREACCESS_TARGET);
+        layer.texture = TargetTexture(renderer, layer.size);
     }
     layer.origin = {std::min(area.x, screen.x - layer.size.x), std::min(area.y, screen.y - layer.size.y)};
     SDL_SetRenderTarget(renderer, layer.texture.get());

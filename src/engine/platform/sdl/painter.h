@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/platform/sdl/gpu_textures.h"
+#include "engine/platform/sdl/target_texture.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
 private:
     /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
     struct Layer {
-        GpuTexture texture;
+        TargetTexture texture;
         Size size{0};
         SDL_Point origin{0, 0}; ///< Of its first row, from the top left of the screen.
     };
@@ -76,11 +77,13 @@ private:
         /// The pieces in the picture, from `begin` to just before `end`; the others in between are drawn over it.
         std::vector<std::size_t> members;
         Rect bounds;
-        GpuTexture picture;
+        TargetTexture picture;
         /// Where the picture lies on the screen: one with alpha is only as large as what it holds.
         SDL_Rect area{};
         /// The bottom one holds the background too and covers the screen; the others have alpha.
         bool bottom = false;
+        /// Drawn once for all; a picture with alpha that holds no ink keeps no texture.
+        bool made = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
         /// Where one with alpha holds ink, square by square, row by row.
@@ -116,6 +119,8 @@ private:
     void FindInk(Still& still);
     /// Lays the tiles of a picture with alpha over its ink, leaving out the squares hidden.
     void TileInk(Still& still);
+    /// Lets go of the texture of a picture that holds no ink: laying it would draw nothing.
+    static void DropIfBlank(Still& still);
     void LayStill(const Still& still);
     /// Finds the squares of the screen that what is drawn over the bottom picture hides wholly, so that the picture is
     /// laid only where it shows.

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/window.h"
 
+#include <SDL_opengl.h>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -11,6 +12,26 @@ namespace {
 
 const Matrix identity(1);
 const Rect whole{{0, 0}, {1, 1}};
+
+/// How many of the renderer's framebuffers still hold a texture, each of which stays in memory while held.
+int FramebuffersHoldingTextures(SDL_Renderer* renderer) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    const auto gl = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto isFramebuffer = reinterpret_cast<GLboolean (*)(GLuint)>(gl("glIsFramebuffer"));
+    const auto bind = reinterpret_cast<void (*)(GLenum, GLuint)>(gl("glBindFramebuffer"));
+    const auto query =
+        reinterpret_cast<void (*)(GLenum, GLenum, GLenum, GLint*)>(gl("glGetFramebufferAttachmentParameteriv"));
+    int holding = 0;
+    for (GLuint name = 1; name < 256; ++name) {
+        if (!isFramebuffer(name)) continue;
+        bind(GL_FRAMEBUFFER, name);
+        GLint type = GL_NONE;
+        query(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        holding += type == GL_TEXTURE;
+    }
+    bind(GL_FRAMEBUFFER, 0);
+    return holding;
+}
 
 // A painter of its own on an offscreen window, to see which still pictures it draws.
 class Stills : public testing::Test {
@@ -275,6 +296,64 @@ TEST_F(Stills, WhatTheOpaqueMiddleOfASpriteHidesIsLeftOut) {
                 }
         }
     }
+}
+
+// Still pictures of hills that change height, and a mask that grows, each let go in turn: no framebuffer holds on to
+// what was let go, and what takes its place draws as it should.
+TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
+    const auto frame = [&](int phase, int step) {
+        list.Reset({512, 512});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {512, 512}, Color::blue);
+        Fill({float(step), 0}, {float(step) + 5, 5}, Color::red);
+        const float hills = 160.f + 40.f * float(phase);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {512, hills}, Color::green.WithAlpha(0.5f));
+        list.BeginMask();
+        Fill({0, 0}, Vec2(64.f * float(phase + 1) - 8), Color::white);
+        list.BeginMasked();
+        Fill({0, 0}, {512, 512}, Color::yellow);
+        list.EndMask();
+        Fill({float(step), 100}, {float(step) + 5, 105}, Color::white);
+    };
+    constexpr int phases = 6;
+    for (int phase = 0; phase < phases; ++phase) {
+        for (int step = 0; step < 4; ++step) {
+            frame(phase, 4 * phase + step);
+            painter->Paint(list);
+        }
+        EXPECT_EQ(painter->stillsDrawn(), 2 + phase);
+    }
+    // The bottom picture, the hills' and the mask's two layers, of one size.
+    EXPECT_LE(FramebuffersHoldingTextures(renderer), 3);
+    frame(phases, 4 * phases);
+    EXPECT_TRUE(DrawsAsFresh());
+    frame(phases, 4 * phases + 1);
+    EXPECT_TRUE(DrawsAsFresh());
+    painter.reset();
+    EXPECT_EQ(FramebuffersHoldingTextures(renderer), 0);
+}
+
+// A run that stands still and shows nothing, such as a curtain all but faded out, is a picture made once that keeps no
+// texture.
+TEST_F(Stills, APictureOfNothingKeepsNoTexture) {
+    const auto frame = [&](int step) {
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {100, 100}, Color::blue.WithAlpha(0.5f));
+        // It moves under the curtain, and so keeps the curtain out of the picture below.
+        Fill({float(step) + 20, 20}, {float(step) + 25, 25}, Color::red);
+        for (int layer = 0; layer < 3; ++layer) Fill({10, 10}, {70, 70}, Color::white.WithAlpha(0.001f));
+        Fill({float(step), 90}, {float(step) + 5, 95}, Color::white);
+    };
+    for (int step = 0; step < 6; ++step) {
+        frame(step);
+        painter->Paint(list);
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 2);
+    EXPECT_EQ(FramebuffersHoldingTextures(renderer), 1) << "the bottom picture's";
+    frame(6);
+    EXPECT_TRUE(DrawsAsFresh());
+    EXPECT_EQ(painter->stillsDrawn(), 2);
 }
 
 }
