@@ -4,9 +4,9 @@
 #include "engine/core/names.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
+#include "engine/platform/library.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <limits>
@@ -20,34 +20,25 @@ namespace {
 /// to every start. It is never unloaded.
 struct Curl {
     static const Curl* Load() {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            Log::Error("No network: {}", dlerror());
-            return nullptr;
-        }
+        LateLibrary library("libcurl.so.4", "No network");
+        if (!library.loaded()) return nullptr;
         static Curl curl;
-        bool complete = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            complete = complete && function;
-        };
-        find(curl.global_init, "curl_global_init");
-        find(curl.multi_init, "curl_multi_init");
-        find(curl.multi_cleanup, "curl_multi_cleanup");
-        find(curl.multi_add_handle, "curl_multi_add_handle");
-        find(curl.multi_remove_handle, "curl_multi_remove_handle");
-        find(curl.multi_poll, "curl_multi_poll");
-        find(curl.multi_perform, "curl_multi_perform");
-        find(curl.multi_info_read, "curl_multi_info_read");
-        find(curl.easy_init, "curl_easy_init");
-        find(curl.easy_cleanup, "curl_easy_cleanup");
-        find(curl.easy_setopt, "curl_easy_setopt");
-        find(curl.easy_getinfo, "curl_easy_getinfo");
-        find(curl.easy_strerror, "curl_easy_strerror");
-        find(curl.slist_append, "curl_slist_append");
-        find(curl.slist_free_all, "curl_slist_free_all");
-        if (!complete) Log::Error("No network: the network library is too old");
-        return complete ? &curl : nullptr;
+        library.Find(curl.global_init, "curl_global_init");
+        library.Find(curl.multi_init, "curl_multi_init");
+        library.Find(curl.multi_cleanup, "curl_multi_cleanup");
+        library.Find(curl.multi_add_handle, "curl_multi_add_handle");
+        library.Find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        library.Find(curl.multi_poll, "curl_multi_poll");
+        library.Find(curl.multi_perform, "curl_multi_perform");
+        library.Find(curl.multi_info_read, "curl_multi_info_read");
+        library.Find(curl.easy_init, "curl_easy_init");
+        library.Find(curl.easy_cleanup, "curl_easy_cleanup");
+        library.Find(curl.easy_setopt, "curl_easy_setopt");
+        library.Find(curl.easy_getinfo, "curl_easy_getinfo");
+        library.Find(curl.easy_strerror, "curl_easy_strerror");
+        library.Find(curl.slist_append, "curl_slist_append");
+        library.Find(curl.slist_free_all, "curl_slist_free_all");
+        return library.Complete("the network library") ? &curl : nullptr;
     }
 
     decltype(&curl_global_init) global_init;

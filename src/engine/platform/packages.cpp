@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/library.h"
 
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -56,33 +56,24 @@ struct Zip {
 
 private:
     static const Zip* Load() {
-        void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            Log::Error("No packages can be opened: {}", dlerror());
-            return nullptr;
-        }
+        LateLibrary library("libzip.so.4", "No packages can be opened");
+        if (!library.loaded()) return nullptr;
         static Zip zip;
-        bool complete = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            complete = complete && function;
-        };
-        find(zip.error_init, "zip_error_init");
-        find(zip.error_fini, "zip_error_fini");
-        find(zip.source_buffer_create, "zip_source_buffer_create");
-        find(zip.source_free, "zip_source_free");
-        find(zip.open_from_source, "zip_open_from_source");
-        find(zip.discard, "zip_discard");
-        find(zip.get_num_entries, "zip_get_num_entries");
-        find(zip.get_name, "zip_get_name");
-        find(zip.name_locate, "zip_name_locate");
-        find(zip.stat_init, "zip_stat_init");
-        find(zip.stat, "zip_stat");
-        find(zip.fopen, "zip_fopen");
-        find(zip.fread, "zip_fread");
-        find(zip.fclose, "zip_fclose");
-        if (!complete) Log::Error("No packages can be opened: the zip library is too old");
-        return complete ? &zip : nullptr;
+        library.Find(zip.error_init, "zip_error_init");
+        library.Find(zip.error_fini, "zip_error_fini");
+        library.Find(zip.source_buffer_create, "zip_source_buffer_create");
+        library.Find(zip.source_free, "zip_source_free");
+        library.Find(zip.open_from_source, "zip_open_from_source");
+        library.Find(zip.discard, "zip_discard");
+        library.Find(zip.get_num_entries, "zip_get_num_entries");
+        library.Find(zip.get_name, "zip_get_name");
+        library.Find(zip.name_locate, "zip_name_locate");
+        library.Find(zip.stat_init, "zip_stat_init");
+        library.Find(zip.stat, "zip_stat");
+        library.Find(zip.fopen, "zip_fopen");
+        library.Find(zip.fread, "zip_fread");
+        library.Find(zip.fclose, "zip_fclose");
+        return library.Complete("the zip library") ? &zip : nullptr;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "framework/utils/text.h"
 
-#include <dlfcn.h>
+#include "engine/platform/library.h"
+
 #include <openssl/evp.h>
 
 namespace Zelk::Utils {
@@ -23,10 +24,9 @@ std::string Md5Sum(std::string_view text) {
     };
     static const Crypto crypto = [] {
         Crypto found;
-        if (void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL)) {
-            found.digest = reinterpret_cast<decltype(&EVP_Digest)>(dlsym(library, "EVP_Digest"));
-            found.md5 = reinterpret_cast<decltype(&EVP_md5)>(dlsym(library, "EVP_md5"));
-        }
+        Engine::LateLibrary library("libcrypto.so.3", "MD5 is not available");
+        library.Find(found.digest, "EVP_Digest");
+        library.Find(found.md5, "EVP_md5");
         return found;
     }();
     std::array<unsigned char, 16> digest{};
