@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/stroke.h"
 #include "engine/platform/window.h"
+#include "support/pictures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -8,19 +9,10 @@
 namespace Engine {
 namespace {
 
+using Testing::SamePicture;
+
 const Matrix identity(1);
 const Rect whole{{0, 0}, {1, 1}};
-
-testing::AssertionResult SamePicture(const Bitmap& seen, const Bitmap& expected) {
-    if (seen.size() != expected.size()) return testing::AssertionFailure() << "the size differs";
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) {
-            const Pixel a = seen.row(y)[x], b = expected.row(y)[x];
-            for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
-                if (std::abs(one - other) > 2) return testing::AssertionFailure() << "it differs at " << x << ", " << y;
-        }
-    return testing::AssertionSuccess();
-}
 
 /// An atlas page that counts how often it is decoded, which it is only when something drawn from it is.
 struct CountedPage {
@@ -289,18 +281,7 @@ TEST_F(Drawing, WhatStandsStillIsRedrawnAfterAChangeOrAResize) {
         Window other{{.size = {16, 16}, .offscreen = true}};
         return other.Capture(list);
     };
-    const auto matchesFresh = [&]() -> testing::AssertionResult {
-        const Bitmap expected = fresh();
-        if (expected.size() != picture.size()) return testing::AssertionFailure() << "the size differs";
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x) {
-                const Pixel a = expected.row(y)[x], b = picture.row(y)[x];
-                for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
-                    if (std::abs(one - other) > 2)
-                        return testing::AssertionFailure() << "it differs at " << x << ", " << y;
-            }
-        return testing::AssertionSuccess();
-    };
+    const auto matchesFresh = [&] { return Testing::SamePicture(picture, fresh()); };
     const auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
             scene.mover += 1;

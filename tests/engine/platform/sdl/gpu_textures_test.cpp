@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/window.h"
+#include "support/pictures.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -58,17 +59,7 @@ protected:
                 lists[texture == &whole].AddQuad(texture, identity, sprite.onScreen, sprite.uv, Color::white);
         }
         const Bitmap seen = painter->Capture(lists[0]);
-        const Bitmap expected = Painter(renderer).Capture(lists[1]);
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x) {
-                const Pixel a = expected.row(y)[x], b = seen.row(y)[x];
-                for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
-                    if (std::abs(one - other) > 2)
-                        return testing::AssertionFailure()
-                               << "at " << x << ", " << y << " it shows " << int(b.r) << ", " << int(b.g) << ", "
-                               << int(b.b) << " for " << int(a.r) << ", " << int(a.g) << ", " << int(a.b);
-            }
-        return testing::AssertionSuccess();
+        return Testing::SamePicture(seen, Painter(renderer).Capture(lists[1]));
     }
     std::size_t bytes() const { return painter->gpuTextures().BytesKept(); }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/painter.h"
 #include "engine/platform/window.h"
+#include "support/pictures.h"
 
 #include <SDL_opengl.h>
 #include <array>
@@ -53,17 +54,7 @@ protected:
     /// Draws the list as the next frame, as a painter that has seen no frame before would.
     testing::AssertionResult DrawsAsFresh() {
         const Bitmap seen = painter->Capture(list);
-        const Bitmap expected = Painter(renderer).Capture(list);
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x) {
-                const Pixel a = expected.row(y)[x], b = seen.row(y)[x];
-                for (const auto& [one, other] : {std::pair(a.r, b.r), std::pair(a.g, b.g), std::pair(a.b, b.b)})
-                    if (std::abs(one - other) > 2)
-                        return testing::AssertionFailure()
-                               << "at " << x << ", " << y << " it shows " << int(b.r) << ", " << int(b.g) << ", "
-                               << int(b.b) << " for " << int(a.r) << ", " << int(a.g) << ", " << int(a.b);
-            }
-        return testing::AssertionSuccess();
+        return Testing::SamePicture(seen, Painter(renderer).Capture(list));
     }
 
     Window video{{.size = {16, 16}, .offscreen = true}}; ///< Starts SDL's video as the game does.
