@@ -99,6 +99,8 @@ TEST_P(LongPlay, GoesThroughEveryGameByTouchesAndTheListStaysTheSameAndRemembers
     if (sitting.options.find("--test-ads") != std::string::npos) {
         EXPECT_GE(Count(play.output, "closes a test ad"), 1);
     }
+    // A sitting cut short says little by its counts alone.
+    if (HasFailure()) fmt::print("What the runner printed:\n{}\n", play.output);
 
     // The first game may load a thing for good, such as the test ad's template and picture; growth after that is a
     // leak. Only the pools of sound channels grow on, to the most sounds heard at once, and they add objects; and the
