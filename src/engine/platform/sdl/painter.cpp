@@ -1046,8 +1046,9 @@ bool Painter::OnWholePixels(const DrawList::Command& command, std::size_t index,
 }
 
 bool Painter::SplitOpaqueMiddle(const DrawList::Command& command, const GpuTextures::Run& run, std::size_t index) {
-    // Worth two calls in place of one only where the middle is large.
-    constexpr float leastSplit = 16384, leastMiddle = 8192;
+    // Up to sixteen more triangles and a further call cost about what 7,000 pixels of blended fill do, and a pixel
+    // drawn unblended saves some two thirds of one: only a large middle pays.
+    constexpr float leastSplit = 16384, leastMiddle = 16384;
     // The corner that the first triangle has alone, the two that they share, and the second's own, round the quad.
     const std::span<const int> first = std::span(command.indices).subspan(index, 3);
     const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);

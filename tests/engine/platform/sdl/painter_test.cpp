@@ -388,7 +388,7 @@ TEST_F(Stills, WhatIsDrawnTheCheaperWayGivesTheSamePixels) {
     const Texture opaque = paint(0, false), holed = paint(3, false), framed = paint(0, true);
     // Large, with a rim that fades out and a ragged notch reaching into it, round an opaque middle.
     const Texture rimmed = [] {
-        const Size large(150, 140);
+        const Size large(200, 190);
         Bitmap bitmap(large, Color::clear);
         for (int y = 0; y < large.y; ++y)
             for (int x = 0; x < large.x; ++x) {
