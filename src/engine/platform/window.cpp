@@ -67,6 +67,9 @@ public:
 SDL_Window* OpenWindow(const Window::Options& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Nothing is drawn with depth, and without a depth buffer the software rasteriser lays opaque and plain pieces by
+    // its quick paths, at a fifth of the cost.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.size.x, options.size.y, flags);
     if (!window) Fail("The window cannot be opened");

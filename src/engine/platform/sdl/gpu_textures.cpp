@@ -250,7 +250,9 @@ const std::vector<GpuTextures::Run>& GpuTextures::Plan(const DrawList::Command& 
         triangles.push_back(triangle);
     }
     if (!inParts) {
-        runs.push_back({first, end, Get(texture, most, least)});
+        SDL_Texture* got = Get(texture, most, least);
+        const Copy* copy = Find(texture);
+        runs.push_back({.begin = first, .end = end, .texture = got, .reduced = copy && copy->usesReductions});
         return runs;
     }
 
@@ -282,10 +284,11 @@ const std::vector<GpuTextures::Run>& GpuTextures::Plan(const DrawList::Command& 
         float runMost = triangles[t].most;
         while (next < triangles.size() && keptIn(triangles[next]) == part)
             runMost = std::max(runMost, triangles[next++].most);
-        Run run{first + 3 * t, first + 3 * next, page};
+        Run run{.begin = first + 3 * t, .end = first + 3 * next, .texture = page, .reduced = copy.usesReductions};
         if (part != noPart) {
             const Part* kept = PartUpToDate(texture, copy, part, copy.partScales[part], runMost);
             run.texture = kept ? kept->texture.get() : nullptr;
+            run.reduced = kept && kept->usesReductions;
             if (kept) {
                 // From the page's coordinates to the window's within the page at the part's scale.
                 const Vec2 window(kept->window.w, kept->window.h);

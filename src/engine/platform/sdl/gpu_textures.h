@@ -36,6 +36,8 @@ public:
         std::size_t begin = 0, end = 0; ///< Indices into the batch's.
         SDL_Texture* texture = nullptr; ///< Null where the GPU refused.
         Vec2 uvScale{1}, uvOffset{0};
+        /// Filtered among its reductions, and so to be sampled only as it is.
+        bool reduced = false;
     };
     /// The textures that draw the batch's triangles from `first` to `end`, uploaded if need be: a sprite drawn larger
     /// than the rest of its atlas page needs is drawn from a texture of its own, at the scale it needs, so that the

@@ -954,25 +954,219 @@ void Painter::DrawTriangles(const DrawList::Command& command, const Rect& clip, 
     };
     const SDL_Rect area = Covering(clip);
     SDL_RenderSetClipRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, Over());
     vertices.clear();
     for (const GpuTextures::Run& run : textures.Plan(command, firstIndex, endIndex)) {
         if (!run.texture && !plain) continue;
-        if (run.uvScale == Vec2(1) && run.uvOffset == Vec2(0)) {
-            if (vertices.empty())
-                for (const DrawList::Point& point : command.points) vertices.push_back(placed(point, point.uv));
-            SDL_RenderGeometry(renderer, run.texture, vertices.data(), int(vertices.size()),
-                               command.indices.data() + run.begin, int(run.end - run.begin));
-            continue;
+        const bool apart = run.uvScale != Vec2(1) || run.uvOffset != Vec2(0);
+        if (!apart && vertices.empty())
+            for (const DrawList::Point& point : command.points) vertices.push_back(placed(point, point.uv));
+        for (const Span& span : Spans(command, run)) {
+            // What puts down nothing but opaque pixels gives the same pixels unblended, and costs the software
+            // rasteriser far less.
+            const SDL_BlendMode blend = span.opaque ? SDL_BLENDMODE_NONE : Over();
+            if (plain)
+                SDL_SetRenderDrawBlendMode(renderer, blend);
+            else
+                SDL_SetTextureBlendMode(run.texture, blend);
+            // What was queued is drawn with the filtering it was queued with.
+            if (span.sharp) SDL_RenderFlush(renderer), SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeNearest);
+            const auto draw = [&](std::size_t begin, std::size_t end) {
+                if (begin == end) return;
+                if (!apart) {
+                    SDL_RenderGeometry(renderer, run.texture, vertices.data(), int(vertices.size()),
+                                       command.indices.data() + begin, int(end - begin));
+                    return;
+                }
+                // A sprite kept apart, in its own texture's coordinates.
+                apartVertices.clear();
+                for (std::size_t i = begin; i < end; ++i) {
+                    const DrawList::Point& point = command.points[command.indices[i]];
+                    apartVertices.push_back(placed(point, point.uv * run.uvScale + run.uvOffset));
+                }
+                SDL_RenderGeometry(renderer, run.texture, apartVertices.data(), int(apartVertices.size()), nullptr, 0);
+            };
+            if (plain || span.opaque || span.sharp) {
+                draw(span.begin, span.end);
+            } else {
+                // A large sprite whose middle is opaque is drawn as its middle, unblended, and the rest round it.
+                std::size_t from = span.begin;
+                for (std::size_t index = span.begin; index + 6 <= span.end; index += 3)
+                    if (SplitOpaqueMiddle(command, run, index)) {
+                        draw(from, index);
+                        SDL_RenderGeometry(renderer, run.texture, split.data(), int(split.size()), splitRim.data(),
+                                           int(splitRim.size()));
+                        SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_NONE);
+                        SDL_RenderGeometry(renderer, run.texture, split.data(), int(split.size()), splitMiddle.data(),
+                                           int(splitMiddle.size()));
+                        SDL_SetTextureBlendMode(run.texture, Over());
+                        from = (index += 3) + 3;
+                    }
+                draw(from, span.end);
+            }
+            if (span.sharp) SDL_RenderFlush(renderer), SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
         }
-        // A sprite kept apart, in its own texture's coordinates.
-        apartVertices.clear();
-        for (std::size_t i = run.begin; i < run.end; ++i) {
-            const DrawList::Point& point = command.points[command.indices[i]];
-            apartVertices.push_back(placed(point, point.uv * run.uvScale + run.uvOffset));
-        }
-        SDL_RenderGeometry(renderer, run.texture, apartVertices.data(), int(apartVertices.size()), nullptr, 0);
+        if (!plain) SDL_SetTextureBlendMode(run.texture, Over());
     }
+}
+
+bool Painter::DrawsOpaque(const DrawList::Command& command, std::size_t index) const {
+    Rect uv{Vec2(1e30f), Vec2(-1e30f)};
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const DrawList::Point& point = command.points[std::size_t(command.indices[index + corner])];
+        // With alpha multiplied in, full alpha also means the normal blend.
+        if (point.color.a != 255) return false;
+        uv = uv.Union({point.uv, point.uv});
+    }
+    // Every pixel that filtering reads within the triangle's part of the texture.
+    return command.texture.handle().isNull() || textures.IsOpaque(*command.texture, uv);
+}
+
+bool Painter::OnWholePixels(const DrawList::Command& command, std::size_t index, const GpuTextures::Run& run,
+                            Vec2 texels) {
+    // Corners on whole pixels and whole texels, each pixel's middle then falling on a texel's middle where the
+    // texture runs along the screen one for one, turned by quarters or mirrored at most: filtering reads that texel
+    // alone.
+    const auto whole = [](Vec2 at) { return glm::all(glm::lessThan(glm::abs(at - glm::round(at)), Vec2(1e-3f))); };
+    std::array<Vec2, 3> at{}, texel{};
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const DrawList::Point& point = command.points[std::size_t(command.indices[index + corner])];
+        at[corner] = point.position;
+        texel[corner] = (point.uv * run.uvScale + run.uvOffset) * texels;
+        if (!whole(at[corner]) || !whole(texel[corner])) return false;
+    }
+    const glm::mat2 across(at[1] - at[0], at[2] - at[0]), along(texel[1] - texel[0], texel[2] - texel[0]);
+    if (std::abs(glm::determinant(across)) < 0.5f) return false;
+    const glm::mat2 map = along * glm::inverse(across);
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 2; ++row) {
+            const float entry = map[column][row];
+            if (std::abs(entry) > 1e-4f && std::abs(std::abs(entry) - 1) > 1e-4f) return false;
+        }
+    return std::abs(std::abs(glm::determinant(map)) - 1) < 1e-3f;
+}
+
+bool Painter::SplitOpaqueMiddle(const DrawList::Command& command, const GpuTextures::Run& run, std::size_t index) {
+    // Up to sixteen more triangles and a further call cost about what 7,000 pixels of blended fill do, and a pixel
+    // drawn unblended saves some two thirds of one: only a large middle pays.
+    constexpr float leastSplit = 16384, leastMiddle = 16384;
+    // The corner that the first triangle has alone, the two that they share, and the second's own, round the quad.
+    const std::span<const int> first = std::span(command.indices).subspan(index, 3);
+    const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
+    std::array<int, 4> order{};
+    int shared = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+        if (std::ranges::find(second, first[std::size_t(corner)]) == second.end()) {
+            order[0] = first[std::size_t(corner)];
+            order[1] = first[std::size_t(corner + 1) % 3];
+            order[3] = first[std::size_t(corner + 2) % 3];
+        } else
+            ++shared;
+    }
+    if (shared != 2) return false;
+    for (const int corner : second)
+        if (corner != order[1] && corner != order[3]) order[2] = corner;
+    std::array<const DrawList::Point*, 4> corners{};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        corners[corner] = &command.points[std::size_t(order[corner])];
+        const Pixel& color = corners[corner]->color;
+        const Pixel& firstColor = corners[0]->color;
+        if (color.a != 255 || color.r != firstColor.r || color.g != firstColor.g || color.b != firstColor.b)
+            return false;
+    }
+    const auto even = [&](auto of) {
+        return glm::all(glm::lessThan(glm::abs(of(0) + of(2) - of(1) - of(3)), Vec2(1e-4f)));
+    };
+    const auto position = [&](std::size_t corner) { return corners[corner]->position; };
+    const auto uv = [&](std::size_t corner) { return corners[corner]->uv; };
+    if (!even(position) || !even(uv)) return false;
+    const Vec2 across = position(1) - position(0), up = position(3) - position(0);
+    const float area = std::abs(across.x * up.y - across.y * up.x);
+    if (area < leastSplit) return false;
+    // The texture laid upright on the quad, straight or turned a quarter, so that a rectangle of it is one of the quad.
+    const Vec2 uvAcross = uv(1) - uv(0), uvUp = uv(3) - uv(0);
+    const bool straight = uvAcross.y == 0 && uvUp.x == 0 && uvAcross.x != 0 && uvUp.y != 0;
+    const bool turned = uvAcross.x == 0 && uvUp.y == 0 && uvAcross.y != 0 && uvUp.x != 0;
+    if (!straight && !turned) return false;
+    const Rect box{glm::min(uv(0), uv(2)), glm::max(uv(0), uv(2))};
+    const Rect part = textures.OpaquePart(*command.texture, box).Intersection(box);
+    if (part.isEmpty()) return false;
+    // Where the part's edges lie along the quad's two sides, from 0 to 1.
+    const int along = straight ? 0 : 1, other = 1 - along;
+    const auto steps = [&](int axis, float start, float length) {
+        float one = (part.min[axis] - start) / length, two = (part.max[axis] - start) / length;
+        if (one > two) std::swap(one, two);
+        return std::array<float, 4>{0, glm::clamp(one, 0.f, 1.f), glm::clamp(two, 0.f, 1.f), 1};
+    };
+    const std::array<float, 4> s = steps(along, uv(0)[along], uvAcross[along]);
+    const std::array<float, 4> t = steps(other, uv(0)[other], uvUp[other]);
+    if ((s[2] - s[1]) * (t[2] - t[1]) * area < leastMiddle) return false;
+    // Sixteen points, the outer corners the quad's own, so that its edges and its neighbours' stay where they were.
+    split.clear();
+    const SDL_Color color{corners[0]->color.r, corners[0]->color.g, corners[0]->color.b, 255};
+    for (std::size_t row = 0; row < 4; ++row)
+        for (std::size_t column = 0; column < 4; ++column) {
+            Vec2 at = position(0) + s[column] * across + t[row] * up;
+            Vec2 texel = uv(0) + s[column] * uvAcross + t[row] * uvUp;
+            if ((row == 0 || row == 3) && (column == 0 || column == 3)) {
+                const std::size_t corner = row == 0 ? (column == 0 ? 0 : 1) : (column == 0 ? 3 : 2);
+                at = position(corner);
+                texel = uv(corner);
+            }
+            texel = texel * run.uvScale + run.uvOffset;
+            split.push_back({{at.x - float(origin.x), float(screen.y - origin.y) - at.y}, color, {texel.x, texel.y}});
+        }
+    splitRim.clear();
+    splitMiddle.clear();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (s[std::size_t(column) + 1] <= s[std::size_t(column)] || t[std::size_t(row) + 1] <= t[std::size_t(row)])
+                continue;
+            const int corner = row * 4 + column;
+            std::vector<int>& into = row == 1 && column == 1 ? splitMiddle : splitRim;
+            for (const int at : {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4}) into.push_back(at);
+        }
+    return true;
+}
+
+const std::vector<Painter::Span>& Painter::Spans(const DrawList::Command& command, const GpuTextures::Run& run) {
+    spans.clear();
+    // A further call costs about what this many pixels of blended fill do.
+    constexpr float leastApart = 4096;
+    const auto area = [&](std::size_t index) {
+        const auto at = [&](std::size_t corner) {
+            return command.points[std::size_t(command.indices[index + corner])].position;
+        };
+        const Vec2 one = at(1) - at(0), other = at(2) - at(0);
+        return std::abs(one.x * other.y - one.y * other.x) / 2;
+    };
+    Vec2 texels(0);
+    if (run.texture && !run.reduced) {
+        Size size;
+        if (SDL_QueryTexture(run.texture, nullptr, nullptr, &size.x, &size.y) == 0) texels = Vec2(size);
+    }
+    const auto way = [&](std::size_t index) {
+        return Span{index, index + 3, DrawsOpaque(command, index),
+                    texels.x > 0 && OnWholePixels(command, index, run, texels)};
+    };
+    const auto same = [](const Span& one, const Span& other) {
+        return one.opaque == other.opaque && one.sharp == other.sharp;
+    };
+    for (std::size_t index = run.begin; index < run.end;) {
+        Span span = way(index);
+        float covered = area(index);
+        for (span.end = index + 3; span.end < run.end; span.end += 3) {
+            if (!same(way(span.end), span)) break;
+            covered += area(span.end);
+        }
+        index = span.end;
+        // Too little to be worth a call of its own: it goes with what is drawn as usual.
+        if (covered < leastApart) span.opaque = span.sharp = false;
+        if (!spans.empty() && same(spans.back(), span))
+            spans.back().end = span.end;
+        else
+            spans.push_back(span);
+    }
+    return spans;
 }
 
 void Painter::BeginLayer(Layer& layer, const Rect& bounds) {

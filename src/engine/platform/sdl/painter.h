@@ -151,6 +151,24 @@ private:
     void Clear(Color color);
     void DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
                        std::size_t endIndex);
+    /// A run of a batch's triangles drawn the same way: blended or not, filtered or not.
+    struct Span {
+        std::size_t begin = 0, end = 0;
+        /// It puts down nothing but opaque pixels, and so is drawn unblended.
+        bool opaque = false;
+        /// Each pixel it draws shows one texel whole, and so is sampled nearest.
+        bool sharp = false;
+    };
+    /// Whether the triangle from `index` on puts down nothing but opaque pixels, with its texture as last got.
+    bool DrawsOpaque(const DrawList::Command& command, std::size_t index) const;
+    /// Whether the triangle from `index` on lies on whole pixels with its texture at its size on the GPU, `texels`.
+    static bool OnWholePixels(const DrawList::Command& command, std::size_t index, const GpuTextures::Run& run,
+                              Vec2 texels);
+    /// If the two triangles from `index` on make a large quad of a texture whose middle is opaque, gives the quad cut
+    /// in nine, its middle and the rest round it, in `split`, `splitMiddle` and `splitRim`.
+    bool SplitOpaqueMiddle(const DrawList::Command& command, const GpuTextures::Run& run, std::size_t index);
+    /// The run's triangles, in spans each drawn one way; what lasts until the next call.
+    const std::vector<Span>& Spans(const DrawList::Command& command, const GpuTextures::Run& run);
     void BeginLayer(Layer& layer, const Rect& bounds);
     /// Draws onto the layer in the screen's coordinates.
     void UseLayer(const Layer& layer);
@@ -190,6 +208,9 @@ private:
     float hiddenArea = 0;
     int drawnStills = 0;
     std::vector<SDL_Vertex> vertices, apartVertices;
+    std::vector<Span> spans;
+    std::vector<SDL_Vertex> split;
+    std::vector<int> splitRim, splitMiddle;
 };
 
 }

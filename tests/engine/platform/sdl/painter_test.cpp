@@ -326,6 +326,141 @@ TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
 
 // A run that stands still and shows nothing, such as a curtain all but faded out, is a picture made once that keeps no
 // texture.
+/// The list drawn as the painter once drew every triangle: blended, filtered, straight from the texture as sent.
+Bitmap DrawnPlainly(SDL_Renderer* renderer, const DrawList& list) {
+    GpuTextures textures(renderer);
+    const TargetTexture target(renderer, list.screen());
+    SDL_SetRenderTarget(renderer, target.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const Pixel background = Pixel::From(list.background());
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, Over());
+    for (const DrawList::Command& command : list.commands()) {
+        SDL_Texture* texture = command.texture.handle().isNull() ? nullptr : textures.Get(*command.texture, 1, 1);
+        std::vector<SDL_Vertex> vertices;
+        for (const DrawList::Point& point : command.points)
+            vertices.push_back({{point.position.x, float(list.screen().y) - point.position.y},
+                                {point.color.r, point.color.g, point.color.b, point.color.a},
+                                {point.uv.x, point.uv.y}});
+        SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), command.indices.data(),
+                           int(command.indices.size()));
+    }
+    Bitmap picture(list.screen());
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
+                         picture.width() * int(sizeof(Pixel)));
+    SDL_SetRenderTarget(renderer, nullptr);
+    picture.FlipRows();
+    return picture;
+}
+
+/// How many pixels differ by more than `steps` of 255 in a channel.
+int Differing(const Bitmap& seen, const Bitmap& expected, int steps) {
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const Pixel a = seen.row(y)[x], b = expected.row(y)[x];
+            differing +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > steps;
+        }
+    return differing;
+}
+
+// Sprites and plain shapes, laid on whole pixels or not, at their size or not, upright or turned, opaque or not, each
+// alone over a plain ground: each gives the very pixels that drawing it blended and filtered gave. Drawn the cheaper
+// way where that cannot change them, a pixel that shows the ground, or a neighbour that filtering reads, would. A
+// large sprite turned and cut round its opaque middle may differ by a step of 255, where the texture's coordinates
+// round otherwise in the smaller triangles.
+TEST_F(Stills, WhatIsDrawnTheCheaperWayGivesTheSamePixels) {
+    const Size size(96, 80);
+    // Every pixel unlike its neighbours, so that a sample taken from another pixel shows.
+    const auto paint = [&](int holes, bool framed) {
+        Bitmap bitmap(size, Color::clear);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const bool inFrame = !framed || (x >= 8 && x < size.x - 8 && y >= 8 && y < size.y - 8);
+                const Color color(float((x * 37) % 256) / 255, float((y * 53) % 256) / 255, float((x * y) % 256) / 255);
+                if (inFrame) bitmap.SetPixel(x, y, color);
+            }
+        for (int hole = 0; hole < holes; ++hole) bitmap.SetPixel(hole * 7, size.y - 1 - hole * 5, Color::clear);
+        return Texture(bitmap);
+    };
+    const Texture opaque = paint(0, false), holed = paint(3, false), framed = paint(0, true);
+    // Large, with a rim that fades out and a ragged notch reaching into it, round an opaque middle.
+    const Texture rimmed = [] {
+        const Size large(200, 190);
+        Bitmap bitmap(large, Color::clear);
+        for (int y = 0; y < large.y; ++y)
+            for (int x = 0; x < large.x; ++x) {
+                const int edge = std::min({x, y, large.x - 1 - x, large.y - 1 - y});
+                const bool notch = x > 60 && x < 70 && y > large.y - 30;
+                const float alpha = notch ? 0.f : std::min(1.f, float(edge) / 12);
+                bitmap.SetPixel(
+                    x, y,
+                    Color(float((x * 37) % 256) / 255, float((y * 53) % 256) / 255, float((x * y) % 256) / 255)
+                        .WithAlpha(alpha));
+            }
+        return Texture(bitmap);
+    }();
+    struct Case {
+        const char* what;
+        const Texture* texture;
+        Rect uv;
+        Vec2 at, scale;
+        float turn;
+        Color tint;
+    };
+    const Rect middle{Vec2(8) / Vec2(size), (Vec2(size) - 8.f) / Vec2(size)};
+    const Vec2 one(1);
+    const Color white = Color::white, faint = Color::white.WithAlpha(0.8f), tinted(0.9f, 0.7f, 0.5f);
+    const Case cases[] = {
+        {"opaque, on whole pixels", &opaque, whole, {10, 12}, one, 0, white},
+        {"opaque, tinted", &opaque, whole, {10, 12}, one, 0, tinted},
+        {"opaque, faint", &opaque, whole, {10, 12}, one, 0, faint},
+        {"opaque, between pixels", &opaque, whole, {10.3f, 12.6f}, one, 0, white},
+        {"opaque, larger", &opaque, whole, {3, 4}, {1.5f, 1.25f}, 0, white},
+        {"opaque, smaller", &opaque, whole, {3, 4}, {0.75f, 0.8f}, 0, white},
+        {"opaque, twice as large on whole pixels", &opaque, whole, {2, 3}, {2, 1}, 0, white},
+        {"opaque, turned a quarter", &opaque, whole, {90, 12}, one, 90, white},
+        {"opaque, turned half round", &opaque, whole, {130, 100}, one, 180, white},
+        {"with holes, turned a quarter between pixels", &holed, whole, {90.5f, 12}, one, 90, white},
+        {"opaque, turned", &opaque, whole, {60, 2}, one, 30, white},
+        {"with holes, on whole pixels", &holed, whole, {10, 12}, one, 0, white},
+        {"with holes, larger", &holed, whole, {3, 4}, {1.5f, 1.25f}, 0, white},
+        {"the opaque middle of a frame", &framed, middle, {10, 12}, one, 0, white},
+        {"the opaque middle of a frame, larger", &framed, middle, {3.5f, 4}, {1.7f, 1.5f}, 0, white},
+        {"the opaque middle of a frame, between pixels", &framed, middle, {10.5f, 12.25f}, one, 0, white},
+        {"a large sprite with an opaque middle, on whole pixels", &rimmed, whole, {20, 30}, one, 0, white},
+        {"a large sprite with an opaque middle, tinted", &rimmed, whole, {20, 30}, one, 0, tinted},
+        {"a large sprite with an opaque middle, faint", &rimmed, whole, {20, 30}, one, 0, faint},
+        {"a large sprite with an opaque middle, between pixels", &rimmed, whole, {20.4f, 30.7f}, one, 0, white},
+        {"a large sprite with an opaque middle, larger", &rimmed, whole, {3.2f, 4}, {1.6f, 1.7f}, 0, white},
+        {"a large sprite with an opaque middle, turned a quarter", &rimmed, whole, {200, 30}, one, 90, white},
+        {"a large sprite with an opaque middle, turned", &rimmed, whole, {110, 10}, one, 35, white},
+        {"a large sprite with an opaque middle, drawn from its middle",
+         &rimmed,
+         {{0.2f, 0.1f}, {0.9f, 0.95f}},
+         {20.5f, 30},
+         {1.1f, 1},
+         0,
+         white},
+        {"plain, opaque", nullptr, whole, {10.4f, 12}, {0.9f, 1.1f}, 10, tinted},
+        {"plain, faint", nullptr, whole, {10.4f, 12}, {0.9f, 1.1f}, 0, faint},
+    };
+    for (const Case& drawn : cases) {
+        list.Reset({256, 256});
+        list.Clear(Color::red);
+        const Vec2 extent =
+            Vec2(drawn.texture ? drawn.texture->size() : size) * (drawn.uv.max - drawn.uv.min) * drawn.scale;
+        const Matrix toWorld =
+            glm::rotate(glm::translate(identity, Vec3(drawn.at, 0)), glm::radians(drawn.turn), Vec3(0, 0, 1));
+        list.AddQuad(drawn.texture, toWorld, {Vec2(0), extent}, drawn.uv, drawn.tint);
+        const Bitmap expected = DrawnPlainly(renderer, list);
+        const int steps = drawn.texture == &rimmed && drawn.turn != 0 && drawn.turn != 90 ? 1 : 0;
+        EXPECT_EQ(Differing(Painter(renderer).Capture(list), expected, steps), 0) << drawn.what;
+    }
+}
+
 TEST_F(Stills, APictureOfNothingKeepsNoTexture) {
     const auto frame = [&](int step) {
         list.Reset({100, 100});
