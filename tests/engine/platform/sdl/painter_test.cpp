@@ -324,8 +324,6 @@ TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
     EXPECT_EQ(FramebuffersHoldingTextures(renderer), 0);
 }
 
-// A run that stands still and shows nothing, such as a curtain all but faded out, is a picture made once that keeps no
-// texture.
 /// The list drawn as the painter once drew every triangle: blended, filtered, straight from the texture as sent.
 Bitmap DrawnPlainly(SDL_Renderer* renderer, const DrawList& list) {
     GpuTextures textures(renderer);
@@ -461,6 +459,8 @@ TEST_F(Stills, WhatIsDrawnTheCheaperWayGivesTheSamePixels) {
     }
 }
 
+// A run that stands still and shows nothing, such as a curtain all but faded out, is a picture made once that keeps no
+// texture.
 TEST_F(Stills, APictureOfNothingKeepsNoTexture) {
     const auto frame = [&](int step) {
         list.Reset({100, 100});
