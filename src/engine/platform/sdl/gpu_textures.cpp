@@ -431,17 +431,7 @@ const GpuTextures::Copy* GpuTextures::Find(const Texture& texture) const {
 bool GpuTextures::IsOpaque(const Texture& texture, const Rect& uv) const {
     const Copy* copy = Find(texture);
     if (!copy || copy->opacity.size() != texture.size()) return false;
-    // What draws it: the page, or the part's own texture.
-    const Kept* kept = copy->texture && copy->revision == texture.revision() ? copy : nullptr;
-    if (!texture.parts().empty() && texture.hasReductions()) {
-        std::size_t hint = 0;
-        const std::optional<std::size_t> part = PartOf(texture, uv.center(), hint);
-        if (part && *part < copy->partScales.size() && copy->partScales[*part] > copy->pageScale) {
-            const auto found = std::ranges::find(copy->apart, *part, &Part::index);
-            kept = found != copy->apart.end() && found->texture && found->revision == texture.revision() ? &*found
-                                                                                                         : nullptr;
-        }
-    }
+    const Kept* kept = DrawnBy(texture, *copy, uv);
     if (!kept) return false;
     // The copy's pixels that filtering reads: linear filtering takes each sample's nearest two along each side, and
     // among the reductions a pixel of the smallest spans several.
@@ -461,15 +451,32 @@ Rect GpuTextures::OpaquePart(const Texture& texture, const Rect& uv) const {
     if (known != copy->opaqueParts.end() && (known->second.isEmpty() || IsOpaque(texture, known->second)))
         return known->second;
     if (known != copy->opaqueParts.end()) copy->opaqueParts.erase(known);
+    // Until what draws it is on the GPU, its scale is not known, nor is the answer.
+    const Kept* kept = DrawnBy(texture, *copy, uv);
+    if (!kept) return {};
     if (copy->opaqueParts.size() >= 64) copy->opaqueParts.clear();
-    return copy->opaqueParts.emplace_back(uv, FindOpaquePart(*copy, texture, uv)).second;
+    return copy->opaqueParts.emplace_back(uv, FindOpaquePart(*copy, *kept, texture, uv)).second;
 }
 
-Rect GpuTextures::FindOpaquePart(const Copy& copy, const Texture& texture, const Rect& uv) const {
-    // Filtering reads as far beyond a sample, in the copy's pixels: the cells are sought that far beyond `uv`, where a
-    // sprite's padding may be opaque too, and the part is held in from them by as much.
-    const Vec2 grid(copy.opacity.size()), size(glm::max(copy.grid, Size(1))), step = grid / size;
-    const float reach = copy.usesReductions ? mipmapReach : 1.5f;
+const GpuTextures::Kept* GpuTextures::DrawnBy(const Texture& texture, const Copy& copy, const Rect& uv) const {
+    const Kept* kept = copy.texture && copy.revision == texture.revision() ? &copy : nullptr;
+    if (!texture.parts().empty() && texture.hasReductions()) {
+        std::size_t hint = 0;
+        const std::optional<std::size_t> part = PartOf(texture, uv.center(), hint);
+        if (part && *part < copy.partScales.size() && copy.partScales[*part] > copy.pageScale) {
+            const auto found = std::ranges::find(copy.apart, *part, &Part::index);
+            kept = found != copy.apart.end() && found->texture && found->revision == texture.revision() ? &*found
+                                                                                                        : nullptr;
+        }
+    }
+    return kept;
+}
+
+Rect GpuTextures::FindOpaquePart(const Copy& copy, const Kept& kept, const Texture& texture, const Rect& uv) const {
+    // Filtering reads as far beyond a sample, in the pixels of what draws it: the cells are sought that far beyond
+    // `uv`, where a sprite's padding may be opaque too, and the part is held in from them by as much.
+    const Vec2 grid(copy.opacity.size()), size(glm::max(kept.grid, Size(1))), step = grid / size;
+    const float reach = kept.usesReductions ? mipmapReach : 1.5f;
     const Rect cells = copy.opacity.LargestOpaque({uv.min * grid - reach * step, uv.max * grid + reach * step});
     if (cells.isEmpty()) return {};
     Rect part = Rect{(cells.min / step + reach) / size, (cells.max / step - reach) / size}.Intersection(uv);

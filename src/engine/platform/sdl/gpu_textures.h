@@ -109,7 +109,9 @@ private:
     void UseReductions(Kept& kept, bool needed);
     /// The part that holds the triangle's texture coordinates, if any.
     std::optional<std::size_t> PartOf(const Texture& texture, Vec2 uv, std::size_t& hint) const;
-    Rect FindOpaquePart(const Copy& copy, const Texture& texture, const Rect& uv) const;
+    /// What draws the texture's pixels within `uv`: the page, or the part's own texture; null if neither is sent.
+    const Kept* DrawnBy(const Texture& texture, const Copy& copy, const Rect& uv) const;
+    Rect FindOpaquePart(const Copy& copy, const Kept& kept, const Texture& texture, const Rect& uv) const;
 
     SDL_Renderer* renderer;
     std::map<Handle, Copy> copies;

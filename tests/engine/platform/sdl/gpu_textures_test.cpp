@@ -89,6 +89,19 @@ TEST_F(Parts, WhatNoSpriteDrawsIsNotSentUntilDrawn) {
     EXPECT_GT(bytes(), wholePage / 8) << "and the page for the large one";
 }
 
+// A sprite kept apart while its page is not sent has the opaque middle that its own texture draws, at its own scale,
+// and nothing is known of it before it is sent.
+TEST_F(Parts, ASpriteKeptApartHasItsOpaqueMiddle) {
+    const GpuTextures& textures = painter->gpuTextures();
+    EXPECT_TRUE(textures.OpaquePart(page, Uv(small)).isEmpty()) << "not sent yet";
+    EXPECT_TRUE(LooksAsWhole({smallMagnified}));
+    const Rect middle = textures.OpaquePart(page, Uv(small));
+    EXPECT_FALSE(middle.isEmpty());
+    EXPECT_EQ(middle.Intersection(Uv(small)), middle);
+    EXPECT_GT(middle.size().x * middle.size().y, 0.5f * Uv(small).size().x * Uv(small).size().y);
+    EXPECT_TRUE(textures.IsOpaque(page, middle));
+}
+
 // A page, or a sprite kept apart, that is first drawn small and then larger is sent again at the scale it needs.
 TEST_F(Parts, WhatIsDrawnLargerIsSentAgainSharp) {
     const Rect corner{{300, 300}, {340, 340}};
