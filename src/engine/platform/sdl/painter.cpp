@@ -473,6 +473,7 @@ bool Painter::OthersCommute(const Still& still) const {
 Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady) const {
     Still run{.begin = first, .bounds = {Vec2(1e30f), Vec2(-1e30f)}, .bottom = first == 0};
     float area = 0;
+    int steadiest = steadyForGrowing;
     std::vector<Rect> over; // What moves in the run so far, to be drawn over its picture.
     for (std::size_t i = first; i < limit; ++i) {
         const Rect& bounds = pieces[i].bounds;
@@ -483,6 +484,7 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
         }
         if (std::ranges::any_of(over, [&](const Rect& moving) { return MayTouch(moving, bounds); })) break;
         run.members.push_back(i);
+        steadiest = std::min(steadiest, stillFor[i]);
         // What a triangle costs drawn directly: only the part that what lies over it leaves.
         const Piece& piece = pieces[i];
         const Vec2 size = glm::max((piece.isMask ? bounds : bounds.Intersection(piece.clip)).size(), 0.f);
@@ -495,12 +497,37 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
     }
     run.end = run.members.back() + 1;
     // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one for
-    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
+    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well. One with alpha is
+    // laid only on the squares that hold its ink, which lie within those that its pieces reach into.
     const Vec2 covered = run.bottom ? Vec2(screen) : glm::max(run.bounds.size(), 0.f);
-    run.saving = area - covered.x * covered.y;
-    // Not worth drawing aside.
-    if (area < 1.5f * covered.x * covered.y || area < 0.25f * float(screen.x) * float(screen.y)) run.members.clear();
+    const float laid = run.bottom ? covered.x * covered.y : std::min(covered.x * covered.y, SquaresReached(run));
+    run.saving = area - laid;
+    const float screenful = float(screen.x) * float(screen.y);
+    // Not worth drawing aside: a run that may soon change again has to save much, one that has stood still a while
+    // only more than it is likely to cost to draw again.
+    const bool worth =
+        area >= 1.5f * covered.x * covered.y || (steadiest >= steadyForGrowing && run.saving >= screenful / 16);
+    if (!worth || area < 0.25f * screenful) run.members.clear();
     return run;
+}
+
+float Painter::SquaresReached(const Still& run) const {
+    std::vector<bool> reached(std::size_t(squares.x) * std::size_t(squares.y), false);
+    for (const std::size_t member : run.members) {
+        const SDL_Rect at = CoveringOnScreen(pieces[member].bounds);
+        if (at.w <= 0 || at.h <= 0) continue;
+        const int right = (at.x + at.w - 1) / inkTile, bottom = (at.y + at.h - 1) / inkTile;
+        for (int row = at.y / inkTile; row <= bottom; ++row)
+            std::fill_n(reached.begin() + std::ptrdiff_t(row * squares.x + at.x / inkTile), right - at.x / inkTile + 1,
+                        true);
+    }
+    float area = 0;
+    for (int row = 0; row < squares.y; ++row)
+        for (int column = 0; column < squares.x; ++column)
+            if (reached[std::size_t(row * squares.x + column)])
+                area += float(std::min(inkTile, screen.x - column * inkTile)) *
+                        float(std::min(inkTile, screen.y - row * inkTile));
+    return area;
 }
 
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
@@ -532,6 +559,11 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             continue;
         }
         Still run = FormRun(i, limit, 2);
+        // What has stood still a while may make a picture of its own with what still changes now and then left out.
+        if (run.members.empty() && stillFor[i] >= steadyForGrowing) {
+            Still settled = FormRun(i, limit, steadyForGrowing);
+            if (!settled.members.empty()) run = std::move(settled);
+        }
         i = run.end;
         if (!run.members.empty()) runs.push_back(std::move(run));
     }

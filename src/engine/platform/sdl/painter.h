@@ -143,6 +143,8 @@ private:
     /// Forms the run that begins with the still piece `first` and ends before `limit` at the latest, of the pieces that
     /// have stood still for `steady` frames.
     Still FormRun(std::size_t first, std::size_t limit, int steady) const;
+    /// The screen's area in the squares that the run's pieces reach into.
+    float SquaresReached(const Still& run) const;
     /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
     /// again costs.
     void GrowStills();
