@@ -31,6 +31,9 @@ constexpr std::size_t mostOverStill = 256;
 /// A picture takes in only what has stood still this many frames, so that what only pauses does not make it drawn again
 /// and again.
 constexpr int steadyForGrowing = 60;
+/// A picture formed only as what has stood still a while saves little for its memory: it is made only while all the
+/// pictures, with it, take at most this many screenfuls. Many scenes hold nearly all the memory they may already.
+constexpr float mostSettledScreens = 2.6f;
 
 /// Whether two pieces may touch a pixel in common. A piece draws only within its bounds; the pixel of allowance keeps
 /// rounding from mattering.
@@ -562,13 +565,24 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         // What has stood still a while may make a picture of its own with what still changes now and then left out.
         if (run.members.empty() && stillFor[i] >= steadyForGrowing) {
             Still settled = FormRun(i, limit, steadyForGrowing);
+            settled.settled = true;
             if (!settled.members.empty()) run = std::move(settled);
         }
         i = run.end;
         if (!run.members.empty()) runs.push_back(std::move(run));
     }
     std::ranges::sort(runs, std::greater(), &Still::saving);
+    const auto pixels = [&](const Still& still) {
+        const SDL_Rect area = CoveringOnScreen(still.bounds);
+        return still.bottom ? float(screen.x) * float(screen.y) : float(area.w) * float(area.h);
+    };
     for (Still& run : runs) {
+        // A picture that saves little for its size is made only while all the pictures together take little memory.
+        if (run.settled) {
+            float taken = pixels(run);
+            for (const Still& kept : stills) taken += pixels(kept);
+            if (taken > mostSettledScreens * float(screen.x) * float(screen.y)) continue;
+        }
         if (stills.size() >= maxStills) {
             const auto least = std::ranges::min_element(stills, std::less(), &Still::saving);
             if (run.saving <= 2 * least->saving) break;

@@ -86,6 +86,8 @@ private:
         bool made = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
+        /// Formed only as what has stood still a while, leaving out what still changes now and then.
+        bool settled = false;
         /// Where one with alpha holds ink, square by square, row by row.
         std::vector<Ink> inks;
         /// The squares that what lies over it hides this frame, and whether there are any.
