@@ -454,10 +454,24 @@ void Painter::GrowStills() {
         std::size_t last = k;
         float replaced = 0;
         for (; last < stills.size() && stills[last].begin < grown.end; ++last) replaced += stills[last].saving;
-        if (grown.saving < replaced + least) continue;
+        const auto from = stills.begin() + std::ptrdiff_t(k), to = stills.begin() + std::ptrdiff_t(last);
+        if (grown.saving < replaced + least || !Affords(grown, from, to)) continue;
         stills.erase(stills.begin() + std::ptrdiff_t(k), stills.begin() + std::ptrdiff_t(last));
         stills.insert(stills.begin() + std::ptrdiff_t(k), std::move(grown));
     }
+}
+
+bool Painter::Affords(const Still& run, std::vector<Still>::const_iterator from,
+                      std::vector<Still>::const_iterator to) const {
+    if (!run.settled) return true;
+    const auto pixels = [&](const Still& still) {
+        const SDL_Rect area = CoveringOnScreen(still.bounds);
+        return still.bottom ? float(screen.x) * float(screen.y) : float(area.w) * float(area.h);
+    };
+    float taken = pixels(run);
+    for (auto kept = std::as_const(stills).begin(); kept != stills.end(); ++kept)
+        if (kept < from || kept >= to) taken += pixels(*kept);
+    return taken <= mostSettledScreens * float(screen.x) * float(screen.y);
 }
 
 bool Painter::OthersCommute(const Still& still) const {
@@ -508,8 +522,8 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
     const float screenful = float(screen.x) * float(screen.y);
     // Not worth drawing aside: a run that may soon change again has to save much, one that has stood still a while
     // only more than it is likely to cost to draw again.
-    const bool worth =
-        area >= 1.5f * covered.x * covered.y || (steadiest >= steadyForGrowing && run.saving >= screenful / 16);
+    run.settled = area < 1.5f * covered.x * covered.y;
+    const bool worth = !run.settled || (steadiest >= steadyForGrowing && run.saving >= screenful / 16);
     if (!worth || area < 0.25f * screenful) run.members.clear();
     return run;
 }
@@ -565,24 +579,14 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         // What has stood still a while may make a picture of its own with what still changes now and then left out.
         if (run.members.empty() && stillFor[i] >= steadyForGrowing) {
             Still settled = FormRun(i, limit, steadyForGrowing);
-            settled.settled = true;
             if (!settled.members.empty()) run = std::move(settled);
         }
         i = run.end;
         if (!run.members.empty()) runs.push_back(std::move(run));
     }
     std::ranges::sort(runs, std::greater(), &Still::saving);
-    const auto pixels = [&](const Still& still) {
-        const SDL_Rect area = CoveringOnScreen(still.bounds);
-        return still.bottom ? float(screen.x) * float(screen.y) : float(area.w) * float(area.h);
-    };
     for (Still& run : runs) {
-        // A picture that saves little for its size is made only while all the pictures together take little memory.
-        if (run.settled) {
-            float taken = pixels(run);
-            for (const Still& kept : stills) taken += pixels(kept);
-            if (taken > mostSettledScreens * float(screen.x) * float(screen.y)) continue;
-        }
+        if (!Affords(run, stills.begin(), stills.begin())) continue;
         if (stills.size() >= maxStills) {
             const auto least = std::ranges::min_element(stills, std::less(), &Still::saving);
             if (run.saving <= 2 * least->saving) break;

@@ -86,7 +86,7 @@ private:
         bool made = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
-        /// Formed only as what has stood still a while, leaving out what still changes now and then.
+        /// Worth drawing aside only as it has stood still a while, and saving little for its size.
         bool settled = false;
         /// Where one with alpha holds ink, square by square, row by row.
         std::vector<Ink> inks;
@@ -145,6 +145,10 @@ private:
     /// Forms the run that begins with the still piece `first` and ends before `limit` at the latest, of the pieces that
     /// have stood still for `steady` frames.
     Still FormRun(std::size_t first, std::size_t limit, int steady) const;
+    /// Whether memory allows the run a picture, in the place of the pictures from `from` to just before `to`: one that
+    /// saves little for its size is made only while all the pictures together take little memory.
+    bool Affords(const Still& run, std::vector<Still>::const_iterator from,
+                 std::vector<Still>::const_iterator to) const;
     /// The screen's area in the squares that the run's pieces reach into.
     float SquaresReached(const Still& run) const;
     /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
