@@ -182,6 +182,24 @@ TEST_F(Stills, WhatHasStoodStillAWhileIsAPictureWithWhatChangesLeftOut) {
     EXPECT_EQ(drawnAfter, 2) << "the corners, with the spot and the bar drawn over them";
 }
 
+// The same corners under a still veil of a screenful: a picture that saves so little for its size is not made where the
+// pictures would then take more than 2.6 screenfuls of memory.
+TEST_F(Stills, WhatSavesLittleForItsSizeIsDrawnWhereMemoryIsShort) {
+    for (int step = 0; step < 70; ++step) {
+        list.Reset({200, 200});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {200, 200}, Color::blue.WithAlpha(0.5f));
+        const float runner = float(step % 50);
+        Fill({runner, 100}, {runner + 5, 105}, Color::white);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {200, 200}, Color::white.WithAlpha(0.1f));
+        Fill({runner, 70}, {runner + 5, 75}, Color::yellow);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {80, 80}, Color::green.WithAlpha(0.5f));
+        for (int layer = 0; layer < 2; ++layer) Fill({120, 120}, {200, 200}, Color::red.WithAlpha(0.5f));
+        ASSERT_TRUE(DrawsAsFresh()) << step;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 2) << "the ground and the veil";
+}
+
 // Opaque things move over still ground and a still hill, an upright square and a card with soft corners that turns:
 // the pictures of the ground and of the hill are laid only where they leave them to show, and show again wherever
 // they have gone from.
