@@ -461,17 +461,32 @@ void Painter::GrowStills() {
     }
 }
 
+float Painter::PicturePixels(const Still& still) const {
+    const SDL_Rect area = CoveringOnScreen(still.bounds);
+    return still.bottom ? float(screen.x) * float(screen.y) : float(area.w) * float(area.h);
+}
+
 bool Painter::Affords(const Still& run, std::vector<Still>::const_iterator from,
                       std::vector<Still>::const_iterator to) const {
     if (!run.settled) return true;
-    const auto pixels = [&](const Still& still) {
-        const SDL_Rect area = CoveringOnScreen(still.bounds);
-        return still.bottom ? float(screen.x) * float(screen.y) : float(area.w) * float(area.h);
-    };
-    float taken = pixels(run);
+    float taken = PicturePixels(run);
     for (auto kept = std::as_const(stills).begin(); kept != stills.end(); ++kept)
-        if (kept < from || kept >= to) taken += pixels(*kept);
+        if (kept < from || kept >= to) taken += PicturePixels(*kept);
     return taken <= mostSettledScreens * float(screen.x) * float(screen.y);
+}
+
+void Painter::KeepWithinMemory() {
+    // A picture that saves much may come after one that saves little for its size has taken the memory.
+    for (;;) {
+        float taken = 0;
+        for (const Still& kept : stills) taken += PicturePixels(kept);
+        if (taken <= mostSettledScreens * float(screen.x) * float(screen.y)) return;
+        const auto least = std::ranges::min_element(stills, [](const Still& one, const Still& other) {
+            return std::pair(!one.settled, one.saving) < std::pair(!other.settled, other.saving);
+        });
+        if (least == stills.end() || !least->settled) return;
+        stills.erase(least);
+    }
 }
 
 bool Painter::OthersCommute(const Still& still) const {
@@ -594,6 +609,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         }
         stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
     }
+    KeepWithinMemory();
     inPicture.assign(count, false);
     for (const Still& kept : stills)
         for (const std::size_t member : kept.members) inPicture[member] = true;

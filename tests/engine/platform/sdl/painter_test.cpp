@@ -182,22 +182,32 @@ TEST_F(Stills, WhatHasStoodStillAWhileIsAPictureWithWhatChangesLeftOut) {
     EXPECT_EQ(drawnAfter, 2) << "the corners, with the spot and the bar drawn over them";
 }
 
-// The same corners under a still veil of a screenful: a picture that saves so little for its size is not made where the
-// pictures would then take more than 2.6 screenfuls of memory.
+// The same corners under a veil of a screenful: a picture that saves so little for its size is not made where the
+// pictures would then take more than 2.6 screenfuls of memory, and is let go when the veil, which saves much, comes to
+// stand still after it.
 TEST_F(Stills, WhatSavesLittleForItsSizeIsDrawnWhereMemoryIsShort) {
-    for (int step = 0; step < 70; ++step) {
+    const auto frame = [&](int step, bool veilChanges) {
         list.Reset({200, 200});
         list.Clear(Color::black);
         for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {200, 200}, Color::blue.WithAlpha(0.5f));
         const float runner = float(step % 50);
         Fill({runner, 100}, {runner + 5, 105}, Color::white);
-        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {200, 200}, Color::white.WithAlpha(0.1f));
+        const Color veil = veilChanges && step % 2 == 0 ? Color::cyan : Color::white;
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {200, 200}, veil.WithAlpha(0.1f));
         Fill({runner, 70}, {runner + 5, 75}, Color::yellow);
         for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {80, 80}, Color::green.WithAlpha(0.5f));
         for (int layer = 0; layer < 2; ++layer) Fill({120, 120}, {200, 200}, Color::red.WithAlpha(0.5f));
-        ASSERT_TRUE(DrawsAsFresh()) << step;
-    }
+        return DrawsAsFresh();
+    };
+    for (int step = 0; step < 70; ++step) ASSERT_TRUE(frame(step, false)) << step;
     EXPECT_EQ(painter->stillsDrawn(), 2) << "the ground and the veil";
+
+    painter.emplace(renderer);
+    for (int step = 0; step < 70; ++step) ASSERT_TRUE(frame(step, true)) << step;
+    EXPECT_EQ(painter->stillsDrawn(), 2) << "the ground and the corners, under the changing veil";
+    for (int step = 70; step < 80; ++step) ASSERT_TRUE(frame(step, false)) << step;
+    EXPECT_EQ(painter->stillsDrawn(), 3);
+    EXPECT_EQ(painter->stillsKept(), 2) << "the ground's and the veil's";
 }
 
 // Opaque things move over still ground and a still hill, an upright square and a card with soft corners that turns:
