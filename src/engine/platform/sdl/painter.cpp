@@ -31,6 +31,9 @@ constexpr std::size_t mostOverStill = 256;
 /// A picture takes in only what has stood still this many frames, so that what only pauses does not make it drawn again
 /// and again.
 constexpr int steadyForGrowing = 60;
+/// A picture formed only as what has stood still a while saves little for its memory: it is made only while all the
+/// pictures, with it, take at most this many screenfuls. Many scenes hold nearly all the memory they may already.
+constexpr float mostSettledScreens = 2.6f;
 
 /// Whether two pieces may touch a pixel in common. A piece draws only within its bounds; the pixel of allowance keeps
 /// rounding from mattering.
@@ -451,9 +454,38 @@ void Painter::GrowStills() {
         std::size_t last = k;
         float replaced = 0;
         for (; last < stills.size() && stills[last].begin < grown.end; ++last) replaced += stills[last].saving;
-        if (grown.saving < replaced + least) continue;
+        const auto from = stills.begin() + std::ptrdiff_t(k), to = stills.begin() + std::ptrdiff_t(last);
+        if (grown.saving < replaced + least || !Affords(grown, from, to)) continue;
         stills.erase(stills.begin() + std::ptrdiff_t(k), stills.begin() + std::ptrdiff_t(last));
         stills.insert(stills.begin() + std::ptrdiff_t(k), std::move(grown));
+    }
+}
+
+float Painter::PicturePixels(const Still& still) const {
+    const SDL_Rect area = CoveringOnScreen(still.bounds);
+    return still.bottom ? float(screen.x) * float(screen.y) : float(area.w) * float(area.h);
+}
+
+bool Painter::Affords(const Still& run, std::vector<Still>::const_iterator from,
+                      std::vector<Still>::const_iterator to) const {
+    if (!run.settled) return true;
+    float taken = PicturePixels(run);
+    for (auto kept = std::as_const(stills).begin(); kept != stills.end(); ++kept)
+        if (kept < from || kept >= to) taken += PicturePixels(*kept);
+    return taken <= mostSettledScreens * float(screen.x) * float(screen.y);
+}
+
+void Painter::KeepWithinMemory() {
+    // A picture that saves much may come after one that saves little for its size has taken the memory.
+    for (;;) {
+        float taken = 0;
+        for (const Still& kept : stills) taken += PicturePixels(kept);
+        if (taken <= mostSettledScreens * float(screen.x) * float(screen.y)) return;
+        const auto least = std::ranges::min_element(stills, [](const Still& one, const Still& other) {
+            return std::pair(!one.settled, one.saving) < std::pair(!other.settled, other.saving);
+        });
+        if (least == stills.end() || !least->settled) return;
+        stills.erase(least);
     }
 }
 
@@ -473,6 +505,7 @@ bool Painter::OthersCommute(const Still& still) const {
 Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady) const {
     Still run{.begin = first, .bounds = {Vec2(1e30f), Vec2(-1e30f)}, .bottom = first == 0};
     float area = 0;
+    int steadiest = steadyForGrowing;
     std::vector<Rect> over; // What moves in the run so far, to be drawn over its picture.
     for (std::size_t i = first; i < limit; ++i) {
         const Rect& bounds = pieces[i].bounds;
@@ -483,6 +516,7 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
         }
         if (std::ranges::any_of(over, [&](const Rect& moving) { return MayTouch(moving, bounds); })) break;
         run.members.push_back(i);
+        steadiest = std::min(steadiest, stillFor[i]);
         // What a triangle costs drawn directly: only the part that what lies over it leaves.
         const Piece& piece = pieces[i];
         const Vec2 size = glm::max((piece.isMask ? bounds : bounds.Intersection(piece.clip)).size(), 0.f);
@@ -495,12 +529,37 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
     }
     run.end = run.members.back() + 1;
     // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one for
-    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well.
+    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well. One with alpha is
+    // laid only on the squares that hold its ink, which lie within those that its pieces reach into.
     const Vec2 covered = run.bottom ? Vec2(screen) : glm::max(run.bounds.size(), 0.f);
-    run.saving = area - covered.x * covered.y;
-    // Not worth drawing aside.
-    if (area < 1.5f * covered.x * covered.y || area < 0.25f * float(screen.x) * float(screen.y)) run.members.clear();
+    const float laid = run.bottom ? covered.x * covered.y : std::min(covered.x * covered.y, SquaresReached(run));
+    run.saving = area - laid;
+    const float screenful = float(screen.x) * float(screen.y);
+    // Not worth drawing aside: a run that may soon change again has to save much, one that has stood still a while
+    // only more than it is likely to cost to draw again.
+    run.settled = area < 1.5f * covered.x * covered.y;
+    const bool worth = !run.settled || (steadiest >= steadyForGrowing && run.saving >= screenful / 16);
+    if (!worth || area < 0.25f * screenful) run.members.clear();
     return run;
+}
+
+float Painter::SquaresReached(const Still& run) const {
+    std::vector<bool> reached(std::size_t(squares.x) * std::size_t(squares.y), false);
+    for (const std::size_t member : run.members) {
+        const SDL_Rect at = CoveringOnScreen(pieces[member].bounds);
+        if (at.w <= 0 || at.h <= 0) continue;
+        const int right = (at.x + at.w - 1) / inkTile, bottom = (at.y + at.h - 1) / inkTile;
+        for (int row = at.y / inkTile; row <= bottom; ++row)
+            std::fill_n(reached.begin() + std::ptrdiff_t(row * squares.x + at.x / inkTile), right - at.x / inkTile + 1,
+                        true);
+    }
+    float area = 0;
+    for (int row = 0; row < squares.y; ++row)
+        for (int column = 0; column < squares.x; ++column)
+            if (reached[std::size_t(row * squares.x + column)])
+                area += float(std::min(inkTile, screen.x - column * inkTile)) *
+                        float(std::min(inkTile, screen.y - row * inkTile));
+    return area;
 }
 
 void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
@@ -532,11 +591,17 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
             continue;
         }
         Still run = FormRun(i, limit, 2);
+        // What has stood still a while may make a picture of its own with what still changes now and then left out.
+        if (run.members.empty() && stillFor[i] >= steadyForGrowing) {
+            Still settled = FormRun(i, limit, steadyForGrowing);
+            if (!settled.members.empty()) run = std::move(settled);
+        }
         i = run.end;
         if (!run.members.empty()) runs.push_back(std::move(run));
     }
     std::ranges::sort(runs, std::greater(), &Still::saving);
     for (Still& run : runs) {
+        if (!Affords(run, stills.begin(), stills.begin())) continue;
         if (stills.size() >= maxStills) {
             const auto least = std::ranges::min_element(stills, std::less(), &Still::saving);
             if (run.saving <= 2 * least->saving) break;
@@ -544,6 +609,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         }
         stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
     }
+    KeepWithinMemory();
     inPicture.assign(count, false);
     for (const Still& kept : stills)
         for (const std::size_t member : kept.members) inPicture[member] = true;

@@ -22,6 +22,8 @@ public:
     Bitmap Capture(const DrawList& list);
     /// How many pictures of what stands still have been drawn so far: each one drawn again is a layer paid twice.
     int stillsDrawn() const { return drawnStills; }
+    /// How many pictures of what stands still are kept now, each up to a screenful of memory.
+    std::size_t stillsKept() const { return stills.size(); }
     const GpuTextures& gpuTextures() const { return textures; }
     /// The pixels that the last frame left out, as what was drawn over them hides them.
     float leftOut() const { return hiddenArea; }
@@ -86,6 +88,8 @@ private:
         bool made = false;
         /// What laying it saves each frame over drawing its pieces, in pixels.
         float saving = 0;
+        /// Worth drawing aside only as it has stood still a while, and saving little for its size.
+        bool settled = false;
         /// Where one with alpha holds ink, square by square, row by row.
         std::vector<Ink> inks;
         /// The squares that what lies over it hides this frame, and whether there are any.
@@ -143,6 +147,17 @@ private:
     /// Forms the run that begins with the still piece `first` and ends before `limit` at the latest, of the pieces that
     /// have stood still for `steady` frames.
     Still FormRun(std::size_t first, std::size_t limit, int steady) const;
+    /// Whether memory allows the run a picture, in the place of the pictures from `from` to just before `to`: one that
+    /// saves little for its size is made only while all the pictures together take little memory.
+    bool Affords(const Still& run, std::vector<Still>::const_iterator from,
+                 std::vector<Still>::const_iterator to) const;
+    /// Lets go of pictures that save little for their size, the least first, while the pictures take more memory than
+    /// those may have.
+    void KeepWithinMemory();
+    /// The pixels of the texture that the still's picture takes.
+    float PicturePixels(const Still& still) const;
+    /// The screen's area in the squares that the run's pieces reach into.
+    float SquaresReached(const Still& run) const;
     /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
     /// again costs.
     void GrowStills();

@@ -152,6 +152,64 @@ TEST_F(Stills, WhatMovesAmongStillPiecesKeepsItsPlace) {
     EXPECT_EQ(painter->stillsDrawn(), 4) << "the ground and the veil again";
 }
 
+// Two corners of veils stand still over a square that runs about the ground, with a spot between them that changes now
+// and then and a bar that slides in under the upper corner. Together the corners save too little to be drawn aside at
+// once, but once they have stood still a second they are a picture of their own, with the spot and the bar drawn in
+// their places; a corner that changes, or the bar as it comes to lie under one, is drawn as it now is.
+TEST_F(Stills, WhatHasStoodStillAWhileIsAPictureWithWhatChangesLeftOut) {
+    const auto frame = [&](int step) {
+        list.Reset({200, 200});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {200, 200}, Color::blue.WithAlpha(0.5f));
+        // Under the lower corner, so that the ground's picture ends before it.
+        const float runner = float(step % 60);
+        Fill({runner, 70}, {runner + 5, 75}, Color::white);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {80, 80}, Color::green.WithAlpha(0.5f));
+        Fill({100, 10}, {110, 20}, Color(0.2f * float(step / 20 % 5), 1, 0));
+        const float bar = 4.f * float(step) - 300;
+        Fill({bar, 150}, {bar + 10, 160}, Color::magenta);
+        const Color corner = step < 135 ? Color::red : Color::yellow;
+        for (int layer = 0; layer < 2; ++layer) Fill({120, 120}, {200, 200}, corner.WithAlpha(0.5f));
+        return DrawsAsFresh();
+    };
+    int drawnBefore = 0, drawnAfter = 0;
+    for (int step = 0; step < 145; ++step) {
+        ASSERT_TRUE(frame(step)) << step;
+        if (step == 59) drawnBefore = painter->stillsDrawn();
+        if (step == 60) drawnAfter = painter->stillsDrawn();
+    }
+    EXPECT_EQ(drawnBefore, 1) << "the ground alone";
+    EXPECT_EQ(drawnAfter, 2) << "the corners, with the spot and the bar drawn over them";
+}
+
+// The same corners under a veil of a screenful: a picture that saves so little for its size is not made where the
+// pictures would then take more than 2.6 screenfuls of memory, and is let go when the veil, which saves much, comes to
+// stand still after it.
+TEST_F(Stills, WhatSavesLittleForItsSizeIsDrawnWhereMemoryIsShort) {
+    const auto frame = [&](int step, bool veilChanges) {
+        list.Reset({200, 200});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {200, 200}, Color::blue.WithAlpha(0.5f));
+        const float runner = float(step % 50);
+        Fill({runner, 100}, {runner + 5, 105}, Color::white);
+        const Color veil = veilChanges && step % 2 == 0 ? Color::cyan : Color::white;
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {200, 200}, veil.WithAlpha(0.1f));
+        Fill({runner, 70}, {runner + 5, 75}, Color::yellow);
+        for (int layer = 0; layer < 2; ++layer) Fill({0, 0}, {80, 80}, Color::green.WithAlpha(0.5f));
+        for (int layer = 0; layer < 2; ++layer) Fill({120, 120}, {200, 200}, Color::red.WithAlpha(0.5f));
+        return DrawsAsFresh();
+    };
+    for (int step = 0; step < 70; ++step) ASSERT_TRUE(frame(step, false)) << step;
+    EXPECT_EQ(painter->stillsDrawn(), 2) << "the ground and the veil";
+
+    painter.emplace(renderer);
+    for (int step = 0; step < 70; ++step) ASSERT_TRUE(frame(step, true)) << step;
+    EXPECT_EQ(painter->stillsDrawn(), 2) << "the ground and the corners, under the changing veil";
+    for (int step = 70; step < 80; ++step) ASSERT_TRUE(frame(step, false)) << step;
+    EXPECT_EQ(painter->stillsDrawn(), 3);
+    EXPECT_EQ(painter->stillsKept(), 2) << "the ground's and the veil's";
+}
+
 // Opaque things move over still ground and a still hill, an upright square and a card with soft corners that turns:
 // the pictures of the ground and of the hill are laid only where they leave them to show, and show again wherever
 // they have gone from.
