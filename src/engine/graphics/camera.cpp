@@ -3,6 +3,8 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/fields.h"
 
+#include <cmath>
+
 namespace Engine {
 
 namespace {
@@ -49,12 +51,17 @@ Matrix Camera::worldToScreen() const {
     matrix[0] = Vec4(right, 0, 0);
     matrix[1] = Vec4(-right.y, right.x, 0, 0);
     matrix[3] = Vec4(ScreenCenter(), 0, 1) - matrix * Vec4(node().position(), 0);
+    // On whole pixels: what the camera follows then moves by whole pixels too, and the painter can lay a picture of it
+    // in place of drawing it again.
+    matrix[3].x = std::round(matrix[3].x);
+    matrix[3].y = std::round(matrix[3].y);
     return matrix;
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
-    const Vec2 offset = (Vec2(screen) - ScreenCenter()) / pixelsPerUnit();
-    return node().position() + Vec3(Rotated(offset, node().angle()), screen.z);
+    const Matrix toScreen = worldToScreen();
+    const Vec2 offset = (Vec2(screen) - Vec2(toScreen[3])) / pixelsPerUnit();
+    return Vec3(Rotated(offset, node().angle()), node().position().z + screen.z);
 }
 
 bool Camera::Sees(const std::string& layer) const {

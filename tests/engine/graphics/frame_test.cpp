@@ -128,6 +128,24 @@ nodes:
     EXPECT_EQ(Picture().GetPixel(5, 5), Color::cyan);
 }
 
+// A camera that stands between pixels shows the world on whole pixels, within half a pixel of where it would lie, so
+// that all it follows moves by whole pixels; touches still land where they are drawn.
+TEST_F(Frames, ACameraShowsTheWorldOnWholePixels) {
+    LoadScene("nodes: [{name: Camera, position: [3.013, 1.021, -10], Camera: {size: 2}}]");
+    const Ref<Camera> camera = Camera::main();
+    const Vec2 middle = Vec2(Screen::size()) / 2.f;
+    for (const Vec2& world : {Vec2(0), Vec2(3.013f, 1.021f), Vec2(-7.5f, 2.25f)}) {
+        const Vec2 at = camera->WorldToScreen(world);
+        const Vec2 exact = middle + (world - Vec2(3.013f, 1.021f)) * camera->pixelsPerUnit();
+        EXPECT_LE(std::abs(at.x - exact.x), 0.5f) << world.x;
+        EXPECT_LE(std::abs(at.y - exact.y), 0.5f) << world.y;
+        EXPECT_THAT(camera->ScreenToWorld(at), IsNear(world));
+    }
+    const Vec2 origin = camera->WorldToScreen(Vec2(0));
+    EXPECT_EQ(origin, glm::round(origin));
+    EXPECT_NE(origin, middle - Vec2(3.013f, 1.021f) * camera->pixelsPerUnit()) << "not on whole pixels of itself";
+}
+
 TEST_F(Frames, ACameraConvertsBothWays) {
     LoadScene("nodes: [{name: Camera, position: [3, 1, -10], Camera: {size: 2}}]");
     const Ref<Camera> camera = Camera::main();
