@@ -1500,12 +1500,69 @@ void Painter::MakeGroup(const DrawList& list, Group& group) {
         k = last + 1;
     }
     origin = Size(0);
+    FindGroupInk(group);
+}
+
+void Painter::FindGroupInk(Group& group) {
+    group.tiles.clear();
+    group.opaque.clear();
+    group.translucent.clear();
+    const int width = group.area.w, height = group.area.h;
+    const auto add = [&](std::vector<int>& indices, int left, int top, int right, int bottom) {
+        const int first = int(group.tiles.size());
+        for (const auto& [x, y] :
+             {std::pair(left, top), std::pair(right, top), std::pair(right, bottom), std::pair(left, bottom)})
+            group.tiles.push_back(
+                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(width), float(y) / float(height)}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    };
+    std::vector<Pixel> pixels;
+    for (int top = 0; top < height; top += inkTile) {
+        const SDL_Rect strip{0, top, width, std::min(inkTile, height - top)};
+        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
+        if (SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                 strip.w * int(sizeof(Pixel))) != 0) {
+            // Unread, it is laid whole.
+            add(group.translucent, 0, top, width, top + strip.h);
+            continue;
+        }
+        // Squares side by side of the same kind make one quad.
+        std::vector<int>* kind = nullptr;
+        int from = 0;
+        for (int left = 0; left < width + inkTile; left += inkTile) {
+            std::vector<int>* now = nullptr;
+            if (left < width) {
+                bool any = false, opaque = true;
+                for (int y = 0; y < strip.h; ++y) {
+                    const Pixel* line = pixels.data() + std::size_t(y) * std::size_t(strip.w);
+                    for (int x = left; x < std::min(left + inkTile, width); ++x) {
+                        any = any || line[x].a != 0;
+                        opaque = opaque && line[x].a == 255;
+                    }
+                }
+                if (any) now = opaque ? &group.opaque : &group.translucent;
+            }
+            if (now == kind) continue;
+            if (kind) add(*kind, from, top, std::min(left, width), top + strip.h);
+            kind = now;
+            from = left;
+        }
+    }
 }
 
 void Painter::LayGroup(const Group& group) {
     SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Rect at{group.area.x + group.moved.x, group.area.y - group.moved.y, group.area.w, group.area.h};
-    SDL_RenderCopy(renderer, group.picture.get(), nullptr, &at);
+    const Vec2 at(float(group.area.x + group.moved.x), float(group.area.y - group.moved.y));
+    apartVertices.assign(group.tiles.begin(), group.tiles.end());
+    for (SDL_Vertex& corner : apartVertices) corner.position = {corner.position.x + at.x, corner.position.y + at.y};
+    const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {
+        if (indices.empty()) return;
+        SDL_SetTextureBlendMode(group.picture.get(), blend);
+        SDL_RenderGeometry(renderer, group.picture.get(), apartVertices.data(), int(apartVertices.size()),
+                           indices.data(), int(indices.size()));
+    };
+    lay(group.opaque, SDL_BLENDMODE_NONE);
+    lay(group.translucent, Over());
 }
 
 }

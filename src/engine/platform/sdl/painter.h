@@ -111,6 +111,10 @@ private:
         /// How far its pieces have moved since, up the screen as the draw list's y, and how far they may move either
         /// way before the screen reaches past the picture.
         Size moved{0}, least{0}, most{0};
+        /// Where the picture holds ink, as quads in its own pixels: those wholly opaque, laid without blending, and the
+        /// rest.
+        std::vector<SDL_Vertex> tiles;
+        std::vector<int> opaque, translucent;
     };
 
     void Slice(const DrawList& list);
@@ -143,6 +147,8 @@ private:
     /// Whether each piece between the group's members touches none of its members after it.
     bool GroupCommutes(const Group& group) const;
     void MakeGroup(const DrawList& list, Group& group);
+    /// Reads the picture back a row of squares at a time, to lay it only where it holds ink.
+    void FindGroupInk(Group& group);
     void LayGroup(const Group& group);
     /// Whether the piece is drawn with its group's picture.
     bool Grouped(std::size_t piece) const { return piece < inGroup.size() && inGroup[piece]; }

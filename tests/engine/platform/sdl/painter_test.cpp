@@ -524,7 +524,9 @@ TEST_F(Stills, WhatChangesInALaneIsDrawnAsItIs) {
             if (strip == 1 && frame >= 15) x += float(frame - 14);
             if (strip == 2 && frame >= 20) x += 0.5f * float(frame - 19);
             const Color color = strip == 3 && frame >= 10 ? Color::yellow : Color(0.2f, 0.25f * float(strip), 0.6f);
-            Fill({x, 5.5f + 22 * float(strip)}, {x + 150, 40.5f + 20 * float(strip)}, color.WithAlpha(0.5f));
+            // The first is opaque, so that its picture is laid without blending where it is.
+            Fill({x, 5.5f + 22 * float(strip)}, {x + 150, 40.5f + 20 * float(strip)},
+                 color.WithAlpha(strip == 0 ? 1.f : 0.5f));
         }
         ASSERT_TRUE(DrawsAsFresh()) << frame;
     }
