@@ -45,12 +45,17 @@ float Camera::pixelsPerUnit() const {
     return float(std::max(Screen::height(), 1)) / (2 * std::max(size, 1e-4f));
 }
 
-Matrix Camera::worldToScreen() const {
+Matrix Camera::carriedToScreen() const {
     const Vec2 right = Rotated({pixelsPerUnit(), 0}, -node().angle());
     Matrix matrix(1);
     matrix[0] = Vec4(right, 0, 0);
     matrix[1] = Vec4(-right.y, right.x, 0, 0);
     matrix[3] = Vec4(ScreenCenter(), 0, 1) - matrix * Vec4(node().position(), 0);
+    return matrix;
+}
+
+Matrix Camera::worldToScreen() const {
+    Matrix matrix = carriedToScreen();
     // On whole pixels: what the camera follows then moves by whole pixels too, and the painter can lay a picture of it
     // in place of drawing it again.
     matrix[3].x = std::round(matrix[3].x);
