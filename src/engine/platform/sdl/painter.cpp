@@ -1337,10 +1337,12 @@ void Painter::MatchMoved() {
 void Painter::FollowGroups() {
     std::erase_if(groups, [&](Group& group) {
         std::size_t previous = none;
-        const Size by = group.members.empty() || group.members.front() >= lastMovedTo.size() ||
-                                lastMovedTo[group.members.front()] == none
-                            ? Size(0)
-                            : movedBy[lastMovedTo[group.members.front()]];
+        // As the first member still there has moved.
+        const auto there = std::ranges::find_if(group.members, [&](std::size_t member) {
+            return member < lastMovedTo.size() && lastMovedTo[member] != none;
+        });
+        if (there == group.members.end()) return true;
+        const Size by = movedBy[lastMovedTo[*there]];
         std::size_t kept = 0;
         for (std::size_t k = 0; k < group.members.size(); ++k) {
             const std::size_t member = group.members[k];
