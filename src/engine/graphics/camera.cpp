@@ -3,6 +3,8 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/fields.h"
 
+#include <cmath>
+
 namespace Engine {
 
 namespace {
@@ -43,7 +45,7 @@ float Camera::pixelsPerUnit() const {
     return float(std::max(Screen::height(), 1)) / (2 * std::max(size, 1e-4f));
 }
 
-Matrix Camera::worldToScreen() const {
+Matrix Camera::carriedToScreen() const {
     const Vec2 right = Rotated({pixelsPerUnit(), 0}, -node().angle());
     Matrix matrix(1);
     matrix[0] = Vec4(right, 0, 0);
@@ -52,9 +54,19 @@ Matrix Camera::worldToScreen() const {
     return matrix;
 }
 
+Matrix Camera::worldToScreen() const {
+    Matrix matrix = carriedToScreen();
+    // On whole pixels: what the camera follows then moves by whole pixels too, and the painter can lay a picture of it
+    // in place of drawing it again.
+    matrix[3].x = std::round(matrix[3].x);
+    matrix[3].y = std::round(matrix[3].y);
+    return matrix;
+}
+
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
-    const Vec2 offset = (Vec2(screen) - ScreenCenter()) / pixelsPerUnit();
-    return node().position() + Vec3(Rotated(offset, node().angle()), screen.z);
+    const Matrix toScreen = worldToScreen();
+    const Vec2 offset = (Vec2(screen) - Vec2(toScreen[3])) / pixelsPerUnit();
+    return Vec3(Rotated(offset, node().angle()), node().position().z + screen.z);
 }
 
 bool Camera::Sees(const std::string& layer) const {

@@ -31,7 +31,10 @@ public:
     /// The part of the world that it shows when it is not turned.
     Rect visibleRect() const;
     float pixelsPerUnit() const;
+    /// On whole pixels of the screen, so that what it follows moves by whole pixels.
     Matrix worldToScreen() const;
+    /// Off whole pixels, for what the camera carries along: that stays where it is on the screen as the camera moves.
+    Matrix carriedToScreen() const;
 
     Vec3 WorldToScreen(Vec3 world) const { return worldToScreen() * Vec4(world, 1); }
     Vec2 WorldToScreen(Vec2 world) const { return WorldToScreen(Vec3(world, 0)); }

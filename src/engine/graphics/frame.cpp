@@ -46,11 +46,21 @@ void Close(DrawList& list, const Mask& mask) {
     if (mask.masking != Masking::None) list.EndMask();
 }
 
-void DrawPass(DrawList& list, const std::vector<Entry>& entries, const Matrix& view, auto belongs) {
+/// Whether the node lies within the carrier's children, at any depth.
+bool CarriedBy(const Node& node, const Node* carrier) {
+    if (!carrier) return false;
+    for (Ref<Node> above = node.parent(); above; above = above->parent())
+        if (&*above == carrier) return true;
+    return false;
+}
+
+/// What `carrier` holds is drawn with the `carried` view, the rest with `view`.
+void DrawPass(DrawList& list, const std::vector<Entry>& entries, const Matrix& view, auto belongs,
+              const Node* carrier = nullptr, const Matrix& carried = Matrix(1)) {
     Mask open; // Neighbours in the order that are masked alike share one mask.
     for (const Entry& entry : entries) {
         if (!belongs(*entry.renderer)) continue;
-        list.SetView(view);
+        list.SetView(CarriedBy(entry.renderer->node(), carrier) ? carried : view);
         if (Mask mask = MaskOf(*entry.renderer); mask != open) {
             Close(list, open);
             open = std::move(mask);
@@ -70,8 +80,10 @@ void BuildFrame(DrawList& list) {
     std::ranges::stable_sort(cameras, std::less(), [](const Ref<Camera>& camera) { return camera->depth; });
     for (const Ref<Camera>& camera : cameras) {
         if (camera->clears) list.Clear(camera->background);
-        DrawPass(list, entries, camera->worldToScreen(),
-                 [&](const Renderer& renderer) { return !renderer.isOverlay() && renderer.IsSeenBy(*camera); });
+        DrawPass(
+            list, entries, camera->worldToScreen(),
+            [&](const Renderer& renderer) { return !renderer.isOverlay() && renderer.IsSeenBy(*camera); },
+            &camera->node(), camera->carriedToScreen());
     }
     DrawPass(list, entries, Matrix(1), [](const Renderer& renderer) { return renderer.isOverlay(); });
 }

@@ -128,6 +128,52 @@ nodes:
     EXPECT_EQ(Picture().GetPixel(5, 5), Color::cyan);
 }
 
+// A camera that stands between pixels shows the world on whole pixels, within half a pixel of where it would lie, so
+// that all it follows moves by whole pixels; touches still land where they are drawn.
+TEST_F(Frames, ACameraShowsTheWorldOnWholePixels) {
+    LoadScene("nodes: [{name: Camera, position: [3.013, 1.021, -10], Camera: {size: 2}}]");
+    const Ref<Camera> camera = Camera::main();
+    const Vec2 middle = Vec2(Screen::size()) / 2.f;
+    for (const Vec2& world : {Vec2(0), Vec2(3.013f, 1.021f), Vec2(-7.5f, 2.25f)}) {
+        const Vec2 at = camera->WorldToScreen(world);
+        const Vec2 exact = middle + (world - Vec2(3.013f, 1.021f)) * camera->pixelsPerUnit();
+        EXPECT_LE(std::abs(at.x - exact.x), 0.5f) << world.x;
+        EXPECT_LE(std::abs(at.y - exact.y), 0.5f) << world.y;
+        EXPECT_THAT(camera->ScreenToWorld(at), IsNear(world));
+    }
+    const Vec2 origin = camera->WorldToScreen(Vec2(0));
+    EXPECT_EQ(origin, glm::round(origin));
+    EXPECT_NE(origin, middle - Vec2(3.013f, 1.021f) * camera->pixelsPerUnit()) << "not on whole pixels of itself";
+}
+
+// As a camera glides, what lies in the world moves by whole pixels on the screen, and what the camera carries, such as
+// a sky, stays just where it is.
+TEST_F(Frames, WhatACameraCarriesStaysPutAsItGlides) {
+    LoadScene(R"(nodes:
+- {name: Camera, position: [0.013, 0, -10], Camera: {}, children: [{name: Sky, position: [0.37, 0.21, 10],
+   SpriteRenderer: {sprite: t/Square}}]}
+- {name: Tree, position: [1.21, 0.4, 0], SpriteRenderer: {sprite: t/Flag}})");
+    const auto corners = [] {
+        DrawList list;
+        BuildFrame(list);
+        std::vector<Vec2> seen;
+        for (const DrawList::Command& command : list.commands())
+            for (const DrawList::Point& point : command.points) seen.push_back(point.position);
+        return seen;
+    };
+    const std::vector<Vec2> before = corners();
+    NodeAt("Camera")->SetPosition({0.161f, 0.052f, -10});
+    const std::vector<Vec2> after = corners();
+    ASSERT_EQ(before.size(), 8u);
+    ASSERT_EQ(after.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_THAT(after[i], IsNear(before[i])) << "the sky, corner " << i;
+        const Vec2 moved = after[i + 4] - before[i + 4];
+        EXPECT_THAT(moved, IsNear(glm::round(moved))) << "the tree, corner " << i;
+        EXPECT_NE(moved, Vec2(0));
+    }
+}
+
 TEST_F(Frames, ACameraConvertsBothWays) {
     LoadScene("nodes: [{name: Camera, position: [3, 1, -10], Camera: {size: 2}}]");
     const Ref<Camera> camera = Camera::main();

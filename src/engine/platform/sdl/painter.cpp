@@ -35,6 +35,15 @@ constexpr int steadyForGrowing = 60;
 /// pictures, with it, take at most this many screenfuls. Many scenes hold nearly all the memory they may already.
 constexpr float mostSettledScreens = 2.6f;
 
+/// A piece that has moved by whole pixels lies within this of where its last place and the move put it: it is then
+/// drawn with the same pixels, moved, to within the rasteriser's rounding.
+constexpr float movedWithin = 1.f / 512;
+/// Each picture of a group takes a screenful of memory, and more.
+constexpr std::size_t maxGroups = 2;
+/// How far beyond the screen a group's picture reaches along the way its pieces move: with the walking berries' camera,
+/// at 2 to 3 pixels a frame, a picture lasts about two seconds.
+constexpr int groupReach = 256;
+
 /// Whether two pieces may touch a pixel in common. A piece draws only within its bounds; the pixel of allowance keeps
 /// rounding from mattering.
 bool MayTouch(const Rect& one, const Rect& other) {
@@ -72,10 +81,13 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
         lastTraceStarts.clear();
         lastHashes.clear();
         lastStillFor.clear();
+        groups.clear();
+        lastShapes.clear();
     }
     Slice(list);
     HashPieces();
     KeepStill(list, target);
+    KeepGroups(list, target);
     FindHidden(list);
     SDL_SetRenderTarget(renderer, target);
     if ((stills.empty() || !stills.front().bottom) && !coversScreen) Clear(list.background());
@@ -84,6 +96,8 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     std::swap(traceStarts, lastTraceStarts);
     std::swap(hashes, lastHashes);
     std::swap(stillFor, lastStillFor);
+    std::swap(shapes, lastShapes);
+    std::swap(places, lastPlaces);
     lastBackground = list.background();
 }
 
@@ -345,6 +359,22 @@ void Painter::HashPieces() {
                            std::bit_cast<std::uint32_t>(corner.color));
         }
         hashes[i] = hash;
+    }
+    // The same without where the piece lies, to know it again when it has moved.
+    shapes.assign(pieces.size(), 0);
+    places.assign(pieces.size(), Vec2(0));
+    inGroup.assign(pieces.size(), false);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].isMask) continue;
+        const Trace& trace = traces[traceStarts[i]];
+        std::uint64_t shape = Mix(std::uint64_t(trace.kind) | std::uint64_t(trace.side) << 8 |
+                                      std::uint64_t(std::uint32_t(trace.revision)) << 32,
+                                  std::uint64_t(trace.texture.slot) | std::uint64_t(trace.texture.generation) << 32);
+        shape = Mix(Mix(shape, Bits(trace.clip.min)), Bits(trace.clip.max));
+        for (const DrawList::Point& corner : trace.corners)
+            shape = Mix(Mix(shape, Bits(corner.uv)), std::bit_cast<std::uint32_t>(corner.color));
+        shapes[i] = shape | 1; // Never 0, which a mask has.
+        places[i] = trace.corners[0].position;
     }
 }
 
@@ -919,14 +949,18 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
     auto nextStill =
         drawn == Drawn::All ? std::ranges::lower_bound(stills, first, std::less(), &Still::begin) : stills.end();
     const auto shown = [&](std::size_t i) {
-        return drawn == Drawn::All || inPicture[i] == (drawn == Drawn::InPicture);
+        return !Grouped(i) && (drawn == Drawn::All || inPicture[i] == (drawn == Drawn::InPicture));
     };
+    auto nextGroup =
+        drawn == Drawn::InPicture ? groups.end() : std::ranges::lower_bound(groups, first, std::less(), &Group::begin);
     for (std::size_t i = first; i < end;) {
+        if (nextGroup != groups.end() && nextGroup->begin == i) LayGroup(*nextGroup++);
         if (nextStill != stills.end() && nextStill->begin == i) {
             LayStill(*nextStill);
             DrawPieces(list, i, nextStill->end, Drawn::OverPicture);
             i = nextStill->end;
             ++nextStill;
+            while (nextGroup != groups.end() && nextGroup->begin < i) ++nextGroup;
             continue;
         }
         if (!shown(i)) {
@@ -1285,6 +1319,318 @@ SDL_Rect Painter::Covering(const Rect& rect) const {
     // The allowance keeps rounding in a transform from costing a whole further row of pixels.
     const Size first = glm::floor(rect.min + 0.01f), last = glm::ceil(rect.max - 0.01f);
     return {first.x - origin.x, screen.y - last.y - origin.y, last.x - first.x, last.y - first.y};
+}
+
+bool Painter::SameMoved(std::size_t piece, std::size_t lastPiece, Vec2 by) const {
+    if (shapes[piece] != lastShapes[lastPiece]) return false;
+    const std::size_t from = traceStarts[piece], to = traceStarts[piece + 1];
+    const std::size_t lastFrom = lastTraceStarts[lastPiece], lastTo = lastTraceStarts[lastPiece + 1];
+    if (to - from != 1 || lastTo - lastFrom != 1) return false;
+    const Trace& now = traces[from];
+    const Trace& then = lastTraces[lastFrom];
+    const auto near = [&](Vec2 at, Vec2 last) {
+        return glm::all(glm::lessThanEqual(glm::abs(at - by - last), Vec2(movedWithin)));
+    };
+    // A triangle is drawn from its corners within its clip; its command's bounds, which hold its neighbours too and are
+    // cut by the screen, do not matter to it.
+    if (now.kind != then.kind || now.side != then.side || now.texture != then.texture ||
+        now.revision != then.revision || now.clip != then.clip)
+        return false;
+    for (std::size_t corner = 0; corner < now.corners.size(); ++corner) {
+        const DrawList::Point& at = now.corners[corner];
+        const DrawList::Point& last = then.corners[corner];
+        if (at.uv != last.uv || at.color != last.color || !near(at.position, last.position)) return false;
+    }
+    return true;
+}
+
+void Painter::MatchMoved() {
+    const std::size_t count = pieces.size(), lastCount = lastShapes.size();
+    movedFrom.assign(count, none);
+    movedBy.assign(count, Size(0));
+    lastMovedTo.assign(lastCount, none);
+    if (count == 0 || lastCount == 0) return;
+    // What is as it was has moved by nothing: a group goes on through a frame in which it stands still.
+    for (std::size_t i = 0; i < count; ++i)
+        if (shapes[i] != 0 && matched[i] != none) {
+            movedFrom[i] = matched[i];
+            lastMovedTo[matched[i]] = i;
+        }
+    lastByShape.clear();
+    for (std::size_t j = 0; j < lastCount; ++j)
+        if (lastShapes[j] != 0 && lastMatched[j] == none) lastByShape.emplace_back(lastShapes[j], j);
+    std::ranges::sort(lastByShape);
+    const auto candidates = [&](std::size_t i) {
+        return std::ranges::equal_range(lastByShape, shapes[i], std::less(),
+                                        &std::pair<std::uint64_t, std::size_t>::first);
+    };
+    const auto whole = [](Vec2 by) -> std::optional<Size> {
+        const Vec2 rounded = glm::round(by);
+        if (glm::any(glm::greaterThan(glm::abs(by - rounded), Vec2(movedWithin)))) return {};
+        return Size(rounded);
+    };
+    // The moves that most pieces could have made: many pieces look alike, so each one votes for a few.
+    std::vector<std::pair<Size, int>> votes;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (shapes[i] == 0 || matched[i] != none) continue;
+        int tried = 0;
+        for (const auto& [_, j] : candidates(i)) {
+            if (++tried > 8) break;
+            const std::optional<Size> by = whole(places[i] - lastPlaces[j]);
+            if (!by) continue;
+            const auto vote = std::ranges::find(votes, *by, &std::pair<Size, int>::first);
+            if (vote == votes.end())
+                votes.emplace_back(*by, 1);
+            else
+                ++vote->second;
+        }
+    }
+    std::ranges::sort(votes, std::greater(), &std::pair<Size, int>::second);
+    if (votes.size() > maxGroups) votes.resize(maxGroups);
+    for (const auto& [by, _] : votes)
+        for (std::size_t i = 0; i < count; ++i) {
+            if (shapes[i] == 0 || matched[i] != none || movedFrom[i] != none) continue;
+            for (const auto& [__, j] : candidates(i))
+                if (lastMovedTo[j] == none && SameMoved(i, j, Vec2(by))) {
+                    movedFrom[i] = j;
+                    movedBy[i] = by;
+                    lastMovedTo[j] = i;
+                    break;
+                }
+        }
+}
+
+void Painter::FollowGroups() {
+    std::erase_if(groups, [&](Group& group) {
+        std::size_t previous = none;
+        // As the first member still there has moved.
+        const auto there = std::ranges::find_if(group.members, [&](std::size_t member) {
+            return member < lastMovedTo.size() && lastMovedTo[member] != none;
+        });
+        if (there == group.members.end()) return true;
+        const Size by = movedBy[lastMovedTo[*there]];
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < group.members.size(); ++k) {
+            const std::size_t member = group.members[k];
+            const std::size_t now = member < lastMovedTo.size() ? lastMovedTo[member] : none;
+            // What has moved off the screen is left out of the frame, and lies off it in the picture too.
+            if (now == none && GoneOff(member, by)) continue;
+            if (now == none || movedBy[now] != by || inPicture[now] || (previous != none && now <= previous))
+                return true;
+            group.members[kept] = previous = now;
+            group.places[kept++] = group.places[k];
+        }
+        if (kept == 0) return true;
+        group.members.resize(kept);
+        group.places.resize(kept);
+        group.moved += by;
+        if (glm::any(glm::lessThan(group.moved, group.least)) || glm::any(glm::greaterThan(group.moved, group.most)))
+            return true;
+        // Against where they were drawn, so that what creeps a little each frame is not lost.
+        for (std::size_t k = 0; k < group.members.size(); ++k)
+            if (glm::any(glm::greaterThan(glm::abs(places[group.members[k]] - Vec2(group.moved) - group.places[k]),
+                                          Vec2(movedWithin))))
+                return true;
+        group.begin = group.members.front();
+        group.end = group.members.back() + 1;
+        return !GroupCommutes(group);
+    });
+    std::ranges::sort(groups, std::less(), &Group::begin);
+}
+
+bool Painter::GoneOff(std::size_t lastPiece, Size by) const {
+    Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+    for (std::size_t t = lastTraceStarts[lastPiece]; t < lastTraceStarts[lastPiece + 1]; ++t)
+        for (const DrawList::Point& corner : lastTraces[t].corners) {
+            const Vec2 at = corner.position + Vec2(by);
+            bounds = bounds.Union({at, at});
+        }
+    // As `Trim` leaves it out.
+    return bounds.Intersection(Rect::At(Vec2(0), Vec2(screen))).isEmpty();
+}
+
+bool Painter::GroupCommutes(const Group& group) const {
+    std::size_t next = 0; // The first member after the piece.
+    for (std::size_t i = group.begin; i < group.end; ++i) {
+        if (group.members[next] == i) {
+            ++next;
+            continue;
+        }
+        for (std::size_t k = next; k < group.members.size(); ++k)
+            if (MayTouch(pieces[i].bounds, pieces[group.members[k]].bounds)) return false;
+    }
+    return true;
+}
+
+Painter::Group Painter::FormGroup(std::size_t first, const DrawList& list) const {
+    const std::span<const DrawList::Command> commands = list.commands();
+    const Rect onScreen = Rect::At(Vec2(0), Vec2(screen));
+    const Size by = movedBy[first];
+    Group group{.begin = first};
+    std::vector<Rect> between; // What the group's picture does not hold, drawn over it.
+    float area = 0;
+    Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+    for (std::size_t i = first; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        // Only what no clip narrows can be drawn beyond the screen, for it to come in as it moves.
+        const bool member =
+            movedFrom[i] != none && movedBy[i] == by && !inPicture[i] && Within(onScreen, commands[piece.command].clip);
+        if (!member) {
+            if (between.size() == mostOverStill) break;
+            between.push_back(piece.bounds);
+            continue;
+        }
+        if (std::ranges::any_of(between, [&](const Rect& other) { return MayTouch(other, piece.bounds); })) break;
+        group.members.push_back(i);
+        group.places.push_back(places[i]);
+        const Vec2 size = glm::max(piece.bounds.Intersection(piece.clip).size(), 0.f);
+        area += size.x * size.y;
+        bounds = bounds.Union(piece.bounds);
+    }
+    group.end = group.members.empty() ? first + 1 : group.members.back() + 1;
+    // Laying the picture costs about a pixel for each that it covers on the screen, drawing its pieces one for each
+    // pixel of each.
+    const Vec2 covered = glm::max(bounds.Intersection(onScreen).size(), 0.f);
+    if (area < 1.5f * covered.x * covered.y || area < 0.25f * float(screen.x) * float(screen.y)) group.members.clear();
+    // Room for going on the same way: the picture reaches beyond the screen on the side that its pieces come in from.
+    group.least = glm::min(glm::sign(by), Size(0)) * groupReach;
+    group.most = glm::max(glm::sign(by), Size(0)) * groupReach;
+    return group;
+}
+
+void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
+    MatchMoved();
+    FollowGroups();
+    std::vector<Group> formed;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pieces.size() && groups.size() + formed.size() < maxGroups;) {
+        while (kept < groups.size() && groups[kept].end <= i) ++kept;
+        if (kept < groups.size() && groups[kept].begin <= i) {
+            i = groups[kept].end;
+            continue;
+        }
+        // What stands still is the still pictures' to take.
+        if (movedFrom[i] == none || inPicture[i] || movedBy[i] == Size(0)) {
+            ++i;
+            continue;
+        }
+        Group group = FormGroup(i, list);
+        // One that would reach into a kept group's run is left out.
+        const bool overlaps = kept < groups.size() && group.end > groups[kept].begin;
+        if (group.members.empty() || overlaps) {
+            ++i;
+            continue;
+        }
+        i = group.end;
+        formed.push_back(std::move(group));
+    }
+    for (Group& group : formed) {
+        MakeGroup(list, group);
+        groups.insert(std::ranges::upper_bound(groups, group.begin, std::less(), &Group::begin), std::move(group));
+    }
+    for (const Group& group : groups)
+        for (const std::size_t member : group.members) inGroup[member] = true;
+    SDL_SetRenderTarget(renderer, target);
+}
+
+void Painter::MakeGroup(const DrawList& list, Group& group) {
+    const std::span<const DrawList::Command> commands = list.commands();
+    // All that the members hold, beyond the screen too, within the reach of their moving.
+    Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+    for (const std::size_t member : group.members) {
+        const std::size_t at = traceStarts[member];
+        for (const DrawList::Point& corner : traces[at].corners)
+            bounds = bounds.Union({corner.position, corner.position});
+    }
+    // The screen, at every move that the group may make, in where its pieces lie now.
+    const Rect reach{-Vec2(group.most), Vec2(screen - group.least)};
+    const Rect drawn = bounds.Intersection(reach);
+    const Size first = glm::floor(drawn.min), last = glm::ceil(drawn.max);
+    group.area = {first.x, screen.y - last.y, std::max(last.x - first.x, 1), std::max(last.y - first.y, 1)};
+    group.moved = Size(0);
+    group.picture = TargetTexture(renderer, {group.area.w, group.area.h});
+    ++drawnGroups;
+    SDL_SetTextureScaleMode(group.picture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(group.picture.get(), Over());
+    SDL_SetRenderTarget(renderer, group.picture.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    origin = {group.area.x, group.area.y};
+    for (std::size_t k = 0; k < group.members.size();) {
+        // The members that follow in one command go together.
+        const Piece& piece = pieces[group.members[k]];
+        std::size_t last = k;
+        while (last + 1 < group.members.size() && group.members[last + 1] == group.members[last] + 1 &&
+               pieces[group.members[last + 1]].command == piece.command &&
+               pieces[group.members[last + 1]].index == pieces[group.members[last]].index + 3)
+            ++last;
+        DrawTriangles(commands[piece.command], reach, piece.index, pieces[group.members[last]].index + 3);
+        k = last + 1;
+    }
+    origin = Size(0);
+    FindGroupInk(group);
+}
+
+void Painter::FindGroupInk(Group& group) {
+    group.tiles.clear();
+    group.opaque.clear();
+    group.translucent.clear();
+    const int width = group.area.w, height = group.area.h;
+    const auto add = [&](std::vector<int>& indices, int left, int top, int right, int bottom) {
+        const int first = int(group.tiles.size());
+        for (const auto& [x, y] :
+             {std::pair(left, top), std::pair(right, top), std::pair(right, bottom), std::pair(left, bottom)})
+            group.tiles.push_back(
+                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(width), float(y) / float(height)}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    };
+    std::vector<Pixel> pixels;
+    for (int top = 0; top < height; top += inkTile) {
+        const SDL_Rect strip{0, top, width, std::min(inkTile, height - top)};
+        pixels.resize(std::size_t(strip.w) * std::size_t(strip.h));
+        if (SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                 strip.w * int(sizeof(Pixel))) != 0) {
+            // Unread, it is laid whole.
+            add(group.translucent, 0, top, width, top + strip.h);
+            continue;
+        }
+        // Squares side by side of the same kind make one quad.
+        std::vector<int>* kind = nullptr;
+        int from = 0;
+        for (int left = 0; left < width + inkTile; left += inkTile) {
+            std::vector<int>* now = nullptr;
+            if (left < width) {
+                bool any = false, opaque = true;
+                for (int y = 0; y < strip.h; ++y) {
+                    const Pixel* line = pixels.data() + std::size_t(y) * std::size_t(strip.w);
+                    for (int x = left; x < std::min(left + inkTile, width); ++x) {
+                        any = any || line[x].a != 0;
+                        opaque = opaque && line[x].a == 255;
+                    }
+                }
+                if (any) now = opaque ? &group.opaque : &group.translucent;
+            }
+            if (now == kind) continue;
+            if (kind) add(*kind, from, top, std::min(left, width), top + strip.h);
+            kind = now;
+            from = left;
+        }
+    }
+}
+
+void Painter::LayGroup(const Group& group) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const Vec2 at(float(group.area.x + group.moved.x), float(group.area.y - group.moved.y));
+    apartVertices.assign(group.tiles.begin(), group.tiles.end());
+    for (SDL_Vertex& corner : apartVertices) corner.position = {corner.position.x + at.x, corner.position.y + at.y};
+    const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {
+        if (indices.empty()) return;
+        SDL_SetTextureBlendMode(group.picture.get(), blend);
+        SDL_RenderGeometry(renderer, group.picture.get(), apartVertices.data(), int(apartVertices.size()),
+                           indices.data(), int(indices.size()));
+    };
+    lay(group.opaque, SDL_BLENDMODE_NONE);
+    lay(group.translucent, Over());
 }
 
 }

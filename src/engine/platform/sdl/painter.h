@@ -24,6 +24,8 @@ public:
     int stillsDrawn() const { return drawnStills; }
     /// How many pictures of what stands still are kept now, each up to a screenful of memory.
     std::size_t stillsKept() const { return stills.size(); }
+    /// How many pictures of pieces moving together have been drawn so far.
+    int groupsDrawn() const { return drawnGroups; }
     const GpuTextures& gpuTextures() const { return textures; }
     /// The pixels that the last frame left out, as what was drawn over them hides them.
     float leftOut() const { return hiddenArea; }
@@ -100,6 +102,25 @@ private:
         std::vector<int> opaque, translucent;
     };
 
+    /// Pieces that have moved together by the same whole pixels since the last frame and are otherwise as they were:
+    /// drawn once into a picture, with room beyond the screen for their moving, and laid where they now are.
+    struct Group {
+        std::size_t begin = 0, end = 0;
+        std::vector<std::size_t> members;
+        /// Where each member's first corner lay when the picture was drawn.
+        std::vector<Vec2> places;
+        TargetTexture picture;
+        /// Where the picture lay on the screen when it was drawn, from the screen's top left.
+        SDL_Rect area{};
+        /// How far its pieces have moved since, up the screen as the draw list's y, and how far they may move either
+        /// way before the screen reaches past the picture.
+        Size moved{0}, least{0}, most{0};
+        /// Where the picture holds ink, as quads in its own pixels: those wholly opaque, laid without blending, and the
+        /// rest.
+        std::vector<SDL_Vertex> tiles;
+        std::vector<int> opaque, translucent;
+    };
+
     void Slice(const DrawList& list);
     /// Leaves out every piece that an opaque upright rectangle drawn later hides entirely.
     void LeaveOutCovered(const DrawList& list);
@@ -114,6 +135,27 @@ private:
     /// Joins the rectangle with those that it lies beside in a line.
     void AddCover(Rect shown);
     void HashPieces();
+    /// Whether the piece is the last frame's one moved by `by`: the same but for where it lies.
+    bool SameMoved(std::size_t piece, std::size_t lastPiece, Vec2 by) const;
+    /// Pairs the pieces left unpaired by `Align` with those of the last frame that they are, moved by the same whole
+    /// pixels as most others.
+    void MatchMoved();
+    /// Moves each group's picture with its pieces, and drops those that have changed or gone too far.
+    void FollowGroups();
+    /// Gives runs of pieces that have moved together a picture of their own.
+    void KeepGroups(const DrawList& list, SDL_Texture* target);
+    /// Forms the group that begins with the moved piece `first`.
+    Group FormGroup(std::size_t first, const DrawList& list) const;
+    /// Whether the last frame's piece, moved by `by`, lies wholly off the screen.
+    bool GoneOff(std::size_t lastPiece, Size by) const;
+    /// Whether each piece between the group's members touches none of its members after it.
+    bool GroupCommutes(const Group& group) const;
+    void MakeGroup(const DrawList& list, Group& group);
+    /// Reads the picture back a row of squares at a time, to lay it only where it holds ink.
+    void FindGroupInk(Group& group);
+    void LayGroup(const Group& group);
+    /// Whether the piece is drawn with its group's picture.
+    bool Grouped(std::size_t piece) const { return piece < inGroup.size() && inGroup[piece]; }
     bool SameAsLast(std::size_t piece, std::size_t lastPiece) const;
     /// Pairs each piece with an identical one of the last frame, keeping their order, as a diff pairs lines.
     void Align();
@@ -226,6 +268,16 @@ private:
     std::vector<Span> spans;
     std::vector<SDL_Vertex> split;
     std::vector<int> splitRim, splitMiddle;
+    /// For each piece, a hash of its content that leaves out where it lies, and where its first corner lies.
+    std::vector<std::uint64_t> shapes, lastShapes;
+    std::vector<Vec2> places, lastPlaces;
+    /// For each piece, the last frame's one that it is, moved, and by how much; for each of those, the piece now.
+    std::vector<std::size_t> movedFrom, lastMovedTo;
+    std::vector<Size> movedBy;
+    std::vector<std::pair<std::uint64_t, std::size_t>> lastByShape;
+    std::vector<Group> groups; ///< In the order of their pieces.
+    std::vector<bool> inGroup;
+    int drawnGroups = 0;
 };
 
 }

@@ -540,5 +540,81 @@ TEST_F(Stills, APictureOfNothingKeepsNoTexture) {
     EXPECT_EQ(painter->stillsDrawn(), 2);
 }
 
+// A lane glides by in steps of whole pixels, or stands still for a frame, under a walker that moves as it likes: the
+// lane is drawn once into a picture and laid where it now is, with the pixels that drawing it gives, the parts that
+// come in from beyond the screen too, and drawn again only once it has gone as far as its picture reaches.
+TEST_F(Stills, ALaneThatGlidesIsLaidFromAPictureOfIt) {
+    Bitmap bitmap({8, 8}, Color::clear);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) bitmap.SetPixel(x, y, Color(0.1f * float(x), 0.12f * float(y), 0.5f, 0.9f));
+    const Texture flowers(bitmap);
+    const std::array<int, 8> steps{1, 2, 0, 3, 1, 0, 2, 1};
+    float lane = -350.37f;
+    int drawnEarly = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        lane += float(steps[std::size_t(frame) % steps.size()]);
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int strip = 0; strip < 3; ++strip)
+            Fill({lane + 13.3f * float(strip), 10.5f + 20 * float(strip)}, {lane + 700, 60.25f + 12 * float(strip)},
+                 Color(0.3f, 0.2f * float(strip), 0.4f).WithAlpha(0.6f));
+        list.AddQuad(&flowers, identity, {{lane, 30.2f}, {lane + 690.5f, 71.4f}}, whole, Color::white);
+        const float walker = 40 + 0.3f * float(frame % 17);
+        Fill({walker, 20}, {walker + 12.5f, 48}, Color::red);
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+        if (frame == 150) drawnEarly = painter->groupsDrawn();
+    }
+    EXPECT_EQ(drawnEarly, 1) << "the lane, once";
+    EXPECT_EQ(painter->groupsDrawn(), 2) << "the lane, and again when its picture had come to its end";
+}
+
+// What changes in a moving lane, or moves otherwise than the rest, is drawn as it now is: a strip turns yellow, one
+// steps a pixel further than the others, one half a pixel, and the window changes its size.
+TEST_F(Stills, WhatChangesInALaneIsDrawnAsItIs) {
+    Size screen{100, 100};
+    for (int frame = 0; frame < 40; ++frame) {
+        const float lane = float(frame) - 20.4f;
+        if (frame == 30) screen = {90, 110};
+        list.Reset(screen);
+        list.Clear(Color::black);
+        for (int strip = 0; strip < 4; ++strip) {
+            float x = lane;
+            if (strip == 1 && frame >= 15) x += float(frame - 14);
+            if (strip == 2 && frame >= 20) x += 0.5f * float(frame - 19);
+            const Color color = strip == 3 && frame >= 10 ? Color::yellow : Color(0.2f, 0.25f * float(strip), 0.6f);
+            // The first is opaque, so that its picture is laid without blending where it is.
+            Fill({x, 5.5f + 22 * float(strip)}, {x + 150, 40.5f + 20 * float(strip)},
+                 color.WithAlpha(strip == 0 ? 1.f : 0.5f));
+        }
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+    }
+    EXPECT_GE(painter->groupsDrawn(), 4) << "at the start, and after the yellow, the step, the half step and the size";
+}
+
+// A stone that stands still lies between two strips of a gliding lane in the order they are drawn in: where it
+// touches the later strip, the lane's picture leaves that strip out, so that it still covers the stone; once the lane
+// has taken the strip in, the stone drawn over its picture stays so only while it touches nothing after it.
+TEST_F(Stills, WhatLiesBetweenALanesPiecesKeepsItsPlace) {
+    for (const bool touching : {false, true}) {
+        painter.emplace(renderer);
+        for (int frame = 0; frame < 60; ++frame) {
+            const float lane = 2.f * float(frame) - 100.3f;
+            list.Reset({100, 100});
+            list.Clear(Color::black);
+            for (int strip = 0; strip < 3; ++strip)
+                Fill({lane, 10.5f + 10 * float(strip)}, {lane + 200, 50 + 10 * float(strip)},
+                     Color(0.2f, 0.3f * float(strip), 0.6f).WithAlpha(0.5f));
+            const float stone = touching && frame >= 30 ? 62 : 82;
+            Fill({40, stone}, {60, stone + 15}, Color::red);
+            Fill({lane + 7, 70}, {lane + 200, 75.5f}, Color::green.WithAlpha(0.5f));
+            ASSERT_TRUE(DrawsAsFresh()) << touching << " " << frame;
+            if (frame == 29) {
+                EXPECT_EQ(painter->groupsDrawn(), 1) << "the strips, drawn over and under the stone";
+            }
+        }
+        EXPECT_EQ(painter->groupsDrawn(), touching ? 2 : 1) << touching;
+    }
+}
+
 }
 }
