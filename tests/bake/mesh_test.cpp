@@ -1,5 +1,6 @@
 #include "bake/mesh.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -125,6 +126,78 @@ TEST(BakeMesh, TrianglesMeetOnlyCornerToCorner) {
                 EXPECT_FALSE(within) << p.x << ", " << p.y << " on " << a.x << ", " << a.y << " - " << b.x << ", "
                                      << b.y;
             }
+        }
+    }
+}
+
+// Twelve rays from the middle, fading out towards the rim, as a reward's turning light: boxes in bands would cover
+// most of the square, a fan of sectors round the middle only the rays.
+Bitmap Rays(int size) {
+    return Inked({size, size}, [size](int x, int y) {
+        const double half = size / 2.0, dx = x + 0.5 - half, dy = y + 0.5 - half, distance = std::hypot(dx, dy);
+        const double turn = std::atan2(dy, dx), ray = std::round(turn / (M_PI / 6)) * (M_PI / 6);
+        const double along = distance * std::cos(turn - ray), aside = std::abs(distance * std::sin(turn - ray));
+        return distance < half && aside < 0.135 * along ? int(230 * (1 - distance / half)) + 1 : 0;
+    });
+}
+
+/// How many of the triangles hold a point just off the centre of each pixel, off every edge between whole points.
+std::vector<int> Layers(const Mesh& mesh, glm::ivec2 least, glm::ivec2 most) {
+    const glm::ivec2 size = most - least;
+    std::vector<int> layers(size_t(size.x) * size.y);
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        const glm::dvec2 a = mesh.points[mesh.triangles[i]], b = mesh.points[mesh.triangles[i + 1]],
+                         c = mesh.points[mesh.triangles[i + 2]];
+        const auto side = [](glm::dvec2 p, glm::dvec2 q, glm::dvec2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        for (int y = least.y; y < most.y; ++y)
+            for (int x = least.x; x < most.x; ++x) {
+                const glm::dvec2 at(x + 0.5 + 1.3e-4, y + 0.5 + 0.7e-4);
+                const double p = side(a, b, at), q = side(b, c, at), r = side(c, a, at);
+                if ((p > 0 && q > 0 && r > 0) || (p < 0 && q < 0 && r < 0))
+                    ++layers[size_t(y - least.y) * size.x + (x - least.x)];
+            }
+    }
+    return layers;
+}
+
+// Rays reach the rectangle's edges, where the fan's sectors must be cut off: no point may lie beyond the drawn
+// rectangle, and the sectors must neither overlap, which would draw their pixels twice, nor miss ink that lies
+// where a sector's straight outer side cuts across its rounded reach.
+TEST(BakeMesh, RaysAreCoveredByAFanCutToTheRectangle) {
+    for (const int size : {346}) {
+        SCOPED_TRACE(size);
+        const Bitmap bitmap = Rays(size);
+        const int margin = 0;
+        const Mesh mesh = MeshOver(bitmap, margin, nearMeshReach, nearPixelsPerTriangle);
+        ASSERT_FALSE(mesh.empty());
+        const glm::ivec2 least(-margin), most = bitmap.size + margin;
+        for (const glm::ivec2& point : mesh.points)
+            ASSERT_TRUE(point.x >= least.x && point.y >= least.y && point.x <= most.x && point.y <= most.y)
+                << point.x << ", " << point.y;
+        const std::vector<int> layers = Layers(mesh, least, most);
+        long long shown = 0;
+        for (int y = 0; y < bitmap.size.y; ++y)
+            for (int x = 0; x < bitmap.size.x; ++x) {
+                const int count = layers[size_t(y) * bitmap.size.x + x];
+                ASSERT_LE(count, 1) << x << ", " << y;
+                shown += count;
+                bool near = false;
+                for (int v = std::max(0, y - nearMeshReach);
+                     v <= std::min(bitmap.size.y - 1, y + nearMeshReach) && !near; ++v)
+                    for (int u = std::max(0, x - nearMeshReach); u <= std::min(bitmap.size.x - 1, x + nearMeshReach);
+                         ++u)
+                        near |= bitmap.alpha(u, v) > 0;
+                if (near) {
+                    ASSERT_EQ(count, 1) << x << ", " << y;
+                }
+            }
+        if (size == 346) {
+            // Less than the disc that the rays turn in: the square's corners and most of the gaps are left out.
+            EXPECT_LT(shown, 0.7 * size * size);
+            EXPECT_EQ(layers[size_t(340) * size + 340], 0);
+            EXPECT_EQ(layers[size_t(173 + 106) * size + 173 + 106], 0);
         }
     }
 }

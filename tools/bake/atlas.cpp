@@ -37,14 +37,26 @@ Json DescribeOutline(const SheetSprite& sprite) {
 }
 
 /// Absent where the whole rectangle is drawn. Numbers in a text, which loads quicker than a list of them.
-std::optional<Json> DescribeMesh(const SheetSprite& sprite, int margin) {
-    const Mesh mesh = MeshOver(sprite.bitmap, margin);
-    if (mesh.empty()) return std::nullopt;
+Json DescribeMesh(const Mesh& mesh, int reach) {
     std::vector<int> points;
     for (const glm::ivec2& point : mesh.points) points.insert(points.end(), {point.x, point.y});
-    return Json{{"reach", meshReach},
+    return Json{{"reach", reach},
                 {"points", fmt::format("{}", fmt::join(points, " "))},
                 {"triangles", fmt::format("{}", fmt::join(mesh.triangles, " "))}};
+}
+
+/// A closer mesh for the sprite drawn larger than its pixels, where it leaves out a fifth more than the first: a
+/// turning light's rays, whose reach at smaller sizes would close the gaps between them.
+constexpr double nearSaving = 0.2;
+
+void DescribeMeshes(const SheetSprite& sprite, int margin, Json& described) {
+    const Mesh mesh = MeshOver(sprite.bitmap, margin);
+    if (!mesh.empty()) described["mesh"] = DescribeMesh(mesh, meshReach);
+    const double farCost =
+        mesh.empty() ? CostOfWhole(sprite.bitmap, margin, nearPixelsPerTriangle) : CostOf(mesh, nearPixelsPerTriangle);
+    const Mesh near = MeshOver(sprite.bitmap, margin, nearMeshReach, nearPixelsPerTriangle);
+    if (!near.empty() && CostOf(near, nearPixelsPerTriangle) < (1 - nearSaving) * farCost)
+        described["nearMesh"] = DescribeMesh(near, nearMeshReach);
 }
 
 Json Describe(const SheetSprite& sprite, int page, glm::ivec2 corner) {
@@ -59,7 +71,7 @@ Json Describe(const SheetSprite& sprite, int page, glm::ivec2 corner) {
         {"margin", margin},
         {"outline", DescribeOutline(sprite)},
     };
-    if (auto mesh = DescribeMesh(sprite, margin)) described["mesh"] = std::move(*mesh);
+    DescribeMeshes(sprite, margin, described);
     return described;
 }
 

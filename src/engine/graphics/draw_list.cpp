@@ -15,9 +15,8 @@ constexpr Rect nowhere{Vec2(huge), Vec2(-huge)};
 constexpr float filterReachPerShrinkage = 2.6f;
 constexpr float leastFilterReach = 2;
 
-/// Whether a sprite's mesh holds all that filtering draws of it here. Drawn too small, ink reaches beyond the mesh.
-bool MeshHolds(const Sprite& sprite, const Matrix& toScreen, const Rect& rect) {
-    const Sprite::Mesh& mesh = sprite.mesh();
+/// Whether a mesh of a sprite holds all that filtering draws of it here. Drawn too small, ink reaches beyond the mesh.
+bool MeshHolds(const Sprite& sprite, const Sprite::Mesh& mesh, const Matrix& toScreen, const Rect& rect) {
     if (mesh.indices.empty()) return false;
     // Screen pixels for a texture pixel along each side of the sprite. Where it shrinks most, a pixel of the screen
     // spans as many texture pixels as one over the least singular value of the two.
@@ -100,13 +99,16 @@ void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Rect
         return Rect{inner.min - inner.size() * margin, inner.max + inner.size() * margin};
     };
     const Rect drawn = widened(rect), uv = widened(sprite.uv());
-    if (!MeshHolds(sprite, view_ * toWorld, rect))
-        return AddQuad(sprite.texture().get(), toWorld, drawn, uv, color, blend);
+    const Matrix toScreen = view_ * toWorld;
+    const Sprite::Mesh* mesh = MeshHolds(sprite, sprite.nearMesh(), toScreen, rect) ? &sprite.nearMesh()
+                               : MeshHolds(sprite, sprite.mesh(), toScreen, rect)   ? &sprite.mesh()
+                                                                                    : nullptr;
+    if (!mesh) return AddQuad(sprite.texture().get(), toWorld, drawn, uv, color, blend);
     // The same texture coordinates at each point as the whole rectangle gives there, over only what can show.
     meshVertices.clear();
-    for (const Vec2& at : sprite.mesh().points)
+    for (const Vec2& at : mesh->points)
         meshVertices.push_back({Between(drawn.min, drawn.max, at), Between(uv.min, uv.max, at), color});
-    AddTriangles(sprite.texture().get(), toWorld, meshVertices, sprite.mesh().indices, blend);
+    AddTriangles(sprite.texture().get(), toWorld, meshVertices, mesh->indices, blend);
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Matrix& toWorld, const Rect& rect, float borderScale,

@@ -68,6 +68,7 @@ Sprite::Sprite(Asset<SpriteSheet> owner, const Data& baked)
     }
     // Sheets baked before meshes are drawn as whole rectangles.
     if (const Data* mesh = baked.Find("mesh")) mesh_ = MeshFrom(*mesh, region_.size(), margin_);
+    if (const Data* mesh = baked.Find("nearMesh")) nearMesh_ = MeshFrom(*mesh, region_.size(), margin_);
 }
 
 Asset<Sprite> Sprite::Load(const std::string& name) {

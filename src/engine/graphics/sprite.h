@@ -56,6 +56,9 @@ public:
     float margin() const { return margin_; }
 
     const Mesh& mesh() const { return mesh_; }
+    /// A closer mesh, with less reach, for the sprite drawn larger than its pixels; empty where it would leave out
+    /// little more than `mesh`.
+    const Mesh& nearMesh() const { return nearMesh_; }
 
     Bitmap CopyPixels() const;
 
@@ -67,7 +70,7 @@ private:
     Border border_;
     float margin_ = 0;
     std::vector<Polygon> outline_;
-    Mesh mesh_;
+    Mesh mesh_, nearMesh_;
 };
 
 }

@@ -88,10 +88,29 @@ float GlowStrength(float out) {
     return Lerp(at(inner), at(inner + 1), ring - float(inner));
 }
 
+constexpr int glowSide = 128;
+
+/// How far out, in radii, the glow's picture has a texel that is not clear, and the texels beside it that filtering
+/// at full size or larger reads with it: beyond that a glow adds nothing at all.
+float GlowReach() {
+    static const float reach = [] {
+        float farthest = 0;
+        for (int y = 0; y < glowSide; ++y)
+            for (int x = 0; x < glowSide; ++x) {
+                const Vec2 fromCentre = (Vec2(float(x), float(y)) + 0.5f) / (glowSide / 2.f) - 1.f;
+                if (std::lround(255 * GlowStrength(glm::length(fromCentre))) > 0)
+                    farthest = std::max(farthest, glm::length(fromCentre));
+            }
+        // A sample reads the four texels round it, each up to the diagonal of one away.
+        return farthest + 1.5f * std::sqrt(2.f) / (glowSide / 2.f);
+    }();
+    return reach;
+}
+
 }
 
 const Texture& GlowTexture() {
-    constexpr int side = 128;
+    constexpr int side = glowSide;
     // Made once and kept to the end, as the glyph pages are: lights are drawn until the very last frame.
     static const Texture* const texture = [] {
         Bitmap pixels{Size(side)};
@@ -107,21 +126,27 @@ const Texture& GlowTexture() {
 }
 
 void AddGlow(DrawList& list, Vec2 center, float radius, Color color) {
-    // An octagon round the disc, shaded by a picture of its falloff: a disc of rings and spokes took 768 triangles,
-    // which a rasteriser without a graphics card pays for as dearly as for a third of the screen.
-    constexpr int sides = 8;
-    const float corner = 1 / std::cos(glm::radians(180.f / sides));
-    std::array<Vertex, sides + 1> vertices;
-    std::array<int, 3 * sides> indices{};
+    // A polygon round the disc, shaded by a picture of its falloff: a disc of rings and spokes took 768 triangles,
+    // which a rasteriser without a graphics card pays for as dearly as for a third of the screen. Drawn at least as
+    // large as its picture, it reaches only as far as the picture's light does, with sixteen sides to follow it: its
+    // rim, clear, is most of its area.
+    constexpr int most = 16;
+    const Vec2 pixels(glm::length(Vec2(list.view()[0])), glm::length(Vec2(list.view()[1])));
+    const bool large = std::min(pixels.x, pixels.y) * radius >= glowSide / 2.f;
+    const int sides = large ? most : 8;
+    const float corner = (large ? GlowReach() : 1) / std::cos(glm::radians(180.f / float(sides)));
+    std::array<Vertex, most + 1> vertices;
+    std::array<int, 3 * most> indices{};
     vertices[0] = {center, Vec2(0.5f), color};
     for (int side = 0; side < sides; ++side) {
-        const Vec2 out = Rotated({corner, 0}, 360.f * (float(side) + 0.5f) / sides);
+        const Vec2 out = Rotated({corner, 0}, 360.f * (float(side) + 0.5f) / float(sides));
         vertices[side + 1] = {center + out * radius, 0.5f + out / 2.f, color};
         indices[3 * side] = 0;
         indices[3 * side + 1] = side + 1;
         indices[3 * side + 2] = (side + 1) % sides + 1;
     }
-    list.AddTriangles(&GlowTexture(), Matrix(1), vertices, indices, Blend::Additive);
+    list.AddTriangles(&GlowTexture(), Matrix(1), std::span(vertices).first(std::size_t(sides) + 1),
+                      std::span(indices).first(3 * std::size_t(sides)), Blend::Additive);
 }
 
 }

@@ -485,5 +485,39 @@ TEST_F(Drawing, AGlowFadesFromItsCentreToItsRimAndAddsToWhatIsBehind) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A glow drawn at least as large as its picture is cut down to where that picture's light, filtered, reaches: what it
+// leaves out of the octagon round its whole disc adds nothing to any pixel. Smaller, it keeps the octagon, as reduced
+// pictures reach further.
+TEST(Glows, LeaveOutOnlyWhatAddsNothing) {
+    const Color light{1, 1, 1, 1};
+    for (const float radius : {30.f, 70.f, 130.f}) {
+        SCOPED_TRACE(radius);
+        const Vec2 centre{150.5f, 149.25f};
+        DrawList cut({300, 300}), whole({300, 300});
+        cut.Clear(Color::black);
+        whole.Clear(Color::black);
+        AddGlow(cut, centre, radius, light);
+        // The octagon round the whole disc.
+        std::vector<Vertex> vertices{{centre, Vec2(0.5f), light}};
+        std::vector<int> indices;
+        const float corner = 1 / std::cos(glm::radians(22.5f));
+        for (int side = 0; side < 8; ++side) {
+            const Vec2 out = Rotated({corner, 0}, 45.f * (float(side) + 0.5f));
+            vertices.push_back({centre + out * radius, 0.5f + out / 2.f, light});
+            indices.insert(indices.end(), {0, side + 1, (side + 1) % 8 + 1});
+        }
+        whole.AddTriangles(&GlowTexture(), identity, vertices, indices, Blend::Additive);
+        Window one{{.size = {16, 16}, .offscreen = true}}, other{{.size = {16, 16}, .offscreen = true}};
+        const Bitmap seen = one.Capture(cut), expected = other.Capture(whole);
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) differing += !(seen.row(y)[x] == expected.row(y)[x]);
+        EXPECT_EQ(differing, 0);
+        // Large, it is cut down.
+        if (radius > 64) {
+            EXPECT_LT(cut.commands().front().bounds.width(), 0.97f * 2 * radius / std::cos(glm::radians(22.5f)));
+        }
+    }
+}
 }
 }

@@ -74,6 +74,18 @@ TEST_F(SpriteMeshes, SheetsLoadWithOrWithoutMeshes) {
     EXPECT_EQ(quarter.indices.size(), 6u);
     EXPECT_EQ(quarter.bounds, Rect({30, 50}, {50, 70}));
     EXPECT_EQ(small.bounds, Rect({48, 48}, {52, 52}));
+
+    // With a closer mesh as well, of the square's top left quarter: drawn larger than its pixels the sprite uses it,
+    // at its own size the mesh that reaches further, and shrunk its rectangle.
+    AddContent("near.sheet.json", sheet(R"(, "mesh": {"reach": 8, "points": "-2 -2 18 -2 18 18 -2 18",
+        "triangles": "0 1 2 0 2 3"}, "nearMesh": {"reach": 2, "points": "-2 -2 8 -2 8 8 -2 8",
+        "triangles": "0 1 2 0 2 3"})"));
+    const auto near = Resources::Load<Sprite>("near/A");
+    const Rect large = drawn(*near, 54).bounds;
+    EXPECT_NEAR(large.max.x, 20, 1e-3);
+    EXPECT_NEAR(large.min.y, 80, 1e-3);
+    EXPECT_EQ(drawn(*near, 18).bounds, quarter.bounds);
+    EXPECT_EQ(drawn(*near, 1.8f).bounds, small.bounds);
 }
 
 // Only what filtering leaves clear may go undrawn: rings, holes and ragged edges, turned, flipped, stretched and
