@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ranges>
 #include <utility>
 
 namespace Engine::Sdl {
@@ -162,7 +163,9 @@ void Painter::Slice(const DrawList& list) {
 void Painter::LeaveOutCovered(const DrawList& list) {
     const std::span<const DrawList::Command> commands = list.commands();
     covers.clear();
+    coversFrom.clear();
     covered.assign(pieces.size(), false);
+    FindBoxes(commands);
     hiddenArea = 0;
     bool any = false;
     // What lies off the screen is not drawn anyway.
@@ -179,7 +182,7 @@ void Painter::LeaveOutCovered(const DrawList& list) {
             hiddenArea += size.x * size.y;
             covered[at] = any = true;
         };
-        if (hidden(piece.bounds)) {
+        if (hidden(piece.bounds) || (!piece.isMask && piece.bounds.Intersection(onScreen).isEmpty())) {
             leaveOut(i);
             continue;
         }
@@ -188,11 +191,23 @@ void Painter::LeaveOutCovered(const DrawList& list) {
         if (i == 0) continue;
         const Piece& below = pieces[i - 1];
         if (below.isMask || below.command != piece.command || below.index + 3 != piece.index) continue;
-        const std::optional<Rect> cover = OpaqueRectangle(commands[piece.command], below.index);
+        if (const std::optional<Rect> cover = OpaqueRectangle(commands[piece.command], below.index)) {
+            if (hidden(below.bounds) || Trim(i - 1)) leaveOut(i - 1);
+            --i;
+            AddCover(*cover);
+            if (coversFrom.size() < maxCovers * 4) coversFrom.emplace_back(*cover, i);
+            continue;
+        }
+        // A box of a sprite's mesh, in more than two triangles.
+        const Box& box = boxes[i];
+        if (box.first == none || box.first + 2 > i) continue;
+        const std::optional<Rect> cover = OpaqueBox(commands[piece.command], i);
         if (!cover) continue;
-        if (hidden(below.bounds) || Trim(i - 1)) leaveOut(i - 1);
-        --i;
+        for (std::size_t under = box.first; under < i; ++under)
+            if (hidden(pieces[under].bounds) || Trim(under)) leaveOut(under);
+        i = box.first;
         AddCover(*cover);
+        if (coversFrom.size() < maxCovers * 4) coversFrom.emplace_back(*cover, i);
     }
     coversScreen = hidden(Rect::At(Vec2(0), Vec2(screen)));
     if (!any) return;
@@ -212,6 +227,36 @@ void Painter::LeaveOutCovered(const DrawList& list) {
     traces.resize(traced);
     traceStarts.resize(kept);
     traceStarts.push_back(traced);
+    // Each cover's piece, or the first kept after it, by its place among those kept.
+    std::size_t before = 0, at = 0;
+    for (auto& [shown, piece] : std::views::reverse(coversFrom)) {
+        for (; at < piece; ++at) before += !covered[at];
+        piece = before;
+    }
+}
+
+float Painter::ShownAbove(std::size_t first, const Rect& area) const {
+    const Rect within = area.Intersection(Rect::At(Vec2(0), Vec2(screen)));
+    if (within.isEmpty()) return 0;
+    std::vector<Rect> over;
+    for (const auto& [shown, piece] : coversFrom)
+        if (piece >= first && shown.Overlaps(within)) over.push_back(shown.Intersection(within));
+    // The covers' edges cut the area into cells, each wholly within a cover or outside all of them.
+    std::vector<float> xs{within.min.x, within.max.x}, ys{within.min.y, within.max.y};
+    for (const Rect& cover : over) {
+        xs.insert(xs.end(), {cover.min.x, cover.max.x});
+        ys.insert(ys.end(), {cover.min.y, cover.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    float hiddenThere = 0;
+    for (std::size_t x = 0; x + 1 < xs.size(); ++x)
+        for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
+            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
+            if (std::ranges::any_of(over, [&](const Rect& cover) { return cover.Contains(middle); }))
+                hiddenThere += (xs[x + 1] - xs[x]) * (ys[y + 1] - ys[y]);
+        }
+    return within.width() * within.height() - hiddenThere;
 }
 
 void Painter::AddCover(Rect shown) {
@@ -266,14 +311,105 @@ std::optional<Rect> Painter::OpaqueRectangle(const DrawList::Command& command, s
         missing[triangle] = unsigned(std::countr_zero(~seen & 15u));
     }
     if ((missing[0] ^ missing[1]) != 3) return {};
+    return OpaqueWithin(command, index, index + 6, corners, box, uv);
+}
+
+std::optional<Rect> Painter::OpaqueWithin(const DrawList::Command& command, std::size_t firstIndex,
+                                          std::size_t endIndex, std::span<const DrawList::Point* const> corners,
+                                          const Rect& box, const Rect& uv) {
     const Rect shown = box.Intersection(command.clip);
     if (shown.isEmpty() || shown.width() * shown.height() < leastCover * float(screen.x) * float(screen.y)) return {};
     if (command.texture.handle().isNull()) return shown;
     if (!command.texture) return {};
-    const std::vector<GpuTextures::Run>& runs = textures.Plan(command, index, index + 6);
+    const std::vector<GpuTextures::Run>& runs = textures.Plan(command, firstIndex, endIndex);
     if (runs.size() != 1 || !runs.front().texture) return {};
     if (textures.IsOpaque(*command.texture, uv)) return shown;
     return OpaqueMiddle(command, corners, box, uv);
+}
+
+void Painter::FindBoxes(std::span<const DrawList::Command> commands) {
+    boxes.assign(pieces.size(), Box{.first = none});
+    const auto corner = [&](std::size_t piece, int which) -> const DrawList::Point& {
+        const DrawList::Command& command = commands[pieces[piece].command];
+        return command.points[std::size_t(command.indices[pieces[piece].index + std::size_t(which)])];
+    };
+    const auto follows = [&](std::size_t piece) {
+        return piece < pieces.size() && !pieces[piece].isMask && pieces[piece].command == pieces[piece - 1].command &&
+               pieces[piece].index == pieces[piece - 1].index + 3;
+    };
+    for (std::size_t first = 0; first < pieces.size();) {
+        if (pieces[first].isMask) {
+            ++first;
+            continue;
+        }
+        // A box begins with a triangle that has an upright edge at one end of the box: two of its corners on one row,
+        // one of them straight above or below the third.
+        std::array<const DrawList::Point*, 3> at{&corner(first, 0), &corner(first, 1), &corner(first, 2)};
+        std::size_t lone = 3;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (at[k]->position.y != at[(k + 1) % 3]->position.y && at[k]->position.y != at[(k + 2) % 3]->position.y)
+                lone = k;
+        const DrawList::Point* const single = lone < 3 ? at[lone] : nullptr;
+        const DrawList::Point *standing = nullptr, *leading = nullptr;
+        if (single)
+            for (std::size_t k = 1; k < 3; ++k) {
+                const DrawList::Point* one = at[(lone + k) % 3];
+                const DrawList::Point* other = at[(lone + 3 - k) % 3];
+                if (one->position.x == single->position.x && other->position.x != single->position.x)
+                    standing = one, leading = other;
+            }
+        if (!standing) {
+            ++first;
+            continue;
+        }
+        // Then each triangle takes the next corner along one row or the other, in the same direction, from the
+        // corners that the last one reached.
+        const float rows[2] = {leading->position.y, single->position.y};
+        const float way = leading->position.x > single->position.x ? 1.f : -1.f;
+        std::array<const DrawList::Point*, 2> reached{leading, single};
+        std::array<const DrawList::Point*, 4> box{single, standing, nullptr, nullptr};
+        std::size_t complete = none;
+        std::size_t next = first + 1;
+        for (; follows(next); ++next) {
+            const DrawList::Point* taken = nullptr;
+            int row = -1, shared = 0;
+            for (int k = 0; k < 3; ++k) {
+                const DrawList::Point& point = corner(next, k);
+                if (point.position == reached[0]->position || point.position == reached[1]->position) {
+                    ++shared;
+                    continue;
+                }
+                taken = &point;
+                row = point.position.y == rows[0] ? 0 : point.position.y == rows[1] ? 1 : -1;
+            }
+            if (shared != 2 || row < 0 || (taken->position.x - reached[std::size_t(row)]->position.x) * way <= 0) break;
+            reached[std::size_t(row)] = taken;
+            if (reached[0]->position.x == reached[1]->position.x) {
+                complete = next;
+                box[2] = reached[0], box[3] = reached[1];
+            }
+        }
+        // The triangles walked belong to no box: none of them begins one.
+        if (complete == none) {
+            first = next;
+            continue;
+        }
+        Rect bounds{Vec2(1e30f), Vec2(-1e30f)}, uv = bounds;
+        for (const DrawList::Point* point : box) {
+            bounds = bounds.Union({point->position, point->position});
+            uv = uv.Union({point->uv, point->uv});
+        }
+        boxes[complete] = {.first = first, .corners = box, .bounds = bounds, .uv = uv};
+        first = complete + 1;
+    }
+}
+
+std::optional<Rect> Painter::OpaqueBox(const DrawList::Command& command, std::size_t last) {
+    const Box& box = boxes[last];
+    const std::size_t firstIndex = pieces[box.first].index, endIndex = pieces[last].index + 3;
+    for (std::size_t index = firstIndex; index < endIndex; ++index)
+        if (command.points[std::size_t(command.indices[index])].color.a != 255) return {};
+    return OpaqueWithin(command, firstIndex, endIndex, box.corners, box.bounds, box.uv);
 }
 
 std::optional<Rect> Painter::OpaqueMiddle(const DrawList::Command& command,
@@ -558,16 +694,18 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
         return run;
     }
     run.end = run.members.back() + 1;
-    // Laying the picture down costs about a pixel for each that it covers, where drawing what it holds costs one for
-    // each pixel of each triangle; the bottom one takes the place of clearing the screen as well. One with alpha is
-    // laid only on the squares that hold its ink, which lie within those that its pieces reach into.
+    // Laying the picture down costs about a pixel for each that it covers and that what lies over it leaves to show,
+    // where drawing what it holds costs one for each pixel of each triangle; the bottom one takes the place of clearing
+    // the screen as well. One with alpha is laid only on the squares that hold its ink, which lie within those that its
+    // pieces reach into.
     const Vec2 covered = run.bottom ? Vec2(screen) : glm::max(run.bounds.size(), 0.f);
-    const float laid = run.bottom ? covered.x * covered.y : std::min(covered.x * covered.y, SquaresReached(run));
+    const float shown = ShownAbove(run.end, run.bottom ? Rect::At(Vec2(0), Vec2(screen)) : run.bounds);
+    const float laid = run.bottom ? shown : std::min(shown, SquaresReached(run));
     run.saving = area - laid;
     const float screenful = float(screen.x) * float(screen.y);
     // Not worth drawing aside: a run that may soon change again has to save much, one that has stood still a while
     // only more than it is likely to cost to draw again.
-    run.settled = area < 1.5f * covered.x * covered.y;
+    run.settled = area < 1.5f * std::min(covered.x * covered.y, shown);
     const bool worth = !run.settled || (steadiest >= steadyForGrowing && run.saving >= screenful / 16);
     if (!worth || area < 0.25f * screenful) run.members.clear();
     return run;

@@ -130,8 +130,25 @@ private:
     /// Where on the screen the opaque middle of the texture that an upright rectangle shows lies.
     std::optional<Rect> OpaqueMiddle(const DrawList::Command& command, std::span<const DrawList::Point* const> corners,
                                      const Rect& box, const Rect& uv);
+    /// The triangles of an upright box laid as a strip between two rows of corners, as a sprite's mesh lays each of
+    /// its boxes: from piece `first` to the piece that it is kept for.
+    struct Box {
+        std::size_t first = 0;
+        std::array<const DrawList::Point*, 4> corners{};
+        Rect bounds, uv;
+    };
+    /// Finds, for each piece that ends such a box, where the box begins.
+    void FindBoxes(std::span<const DrawList::Command> commands);
+    /// The part of the screen that the box ending at piece `last` covers with opaque colour, if it is of some size.
+    std::optional<Rect> OpaqueBox(const DrawList::Command& command, std::size_t last);
+    /// What of the upright `box` the triangles from `firstIndex` to `endIndex`, each corner of full alpha, cover with
+    /// opaque colour, if that is of some size.
+    std::optional<Rect> OpaqueWithin(const DrawList::Command& command, std::size_t firstIndex, std::size_t endIndex,
+                                     std::span<const DrawList::Point* const> corners, const Rect& box, const Rect& uv);
     /// Narrows the piece's clip by the covers that reach across it, where that saves enough. True if they hide it all.
     bool Trim(std::size_t piece);
+    /// How much of `area` on the screen the covers made by the pieces from `first` on leave to show.
+    float ShownAbove(std::size_t first, const Rect& area) const;
     /// Joins the rectangle with those that it lies beside in a line.
     void AddCover(Rect shown);
     void HashPieces();
@@ -260,6 +277,9 @@ private:
     std::vector<bool> hidden;
     std::vector<SDL_Rect> shownParts; ///< Where the bottom picture shows, when not everywhere.
     std::vector<Cover> covers;        ///< This frame's opaque rectangles.
+    std::vector<Box> boxes;           ///< For each piece; `first` is `none` where no box ends there.
+    /// Every opaque rectangle found this frame, and the piece that it begins with, from the top down.
+    std::vector<std::pair<Rect, std::size_t>> coversFrom;
     std::vector<bool> covered;
     bool coversScreen = false; ///< Nothing of the background shows.
     float hiddenArea = 0;

@@ -347,6 +347,75 @@ TEST_F(Stills, WhatTheOpaqueMiddleOfASpriteHidesIsLeftOut) {
     }
 }
 
+// A box of a sprite's mesh, laid as a strip of triangles between corners along its top and its bottom (more of them
+// than its own four, where neighbouring boxes meet it), hides what lies under its opaque part as a quad would: a red
+// band under all of it is cut, and a blue square under its middle left out. A strip with a triangle missing hides
+// nothing, though the triangles before the gap cover a box's corners. Each picture must be what drawing everything
+// gives.
+TEST_F(Stills, AnOpaqueBoxOfAMeshHidesWhatLiesUnderIt) {
+    // Opaque up to row 20 of 32, with a ragged top.
+    Bitmap pixels({32, 32}, Color::clear);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (y < 20 || (y < 26 && x % 8 < 3)) pixels.SetPixel(x, y, Color::green);
+    const Texture ground(pixels);
+    const Size screen(200, 200);
+    // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the opaque part.
+    const Rect at{{0, 0}, {200, 166}};
+    const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
+    const auto corner = [&](float x, bool isTop, Color tint) {
+        const Vec2 uv(x / 100, isTop ? 1.f : 0.f);
+        return Vertex{at.min + uv * at.size(), uv, tint};
+    };
+    // As the baker lays a box: each triangle takes the next corner along the top or the bottom.
+    const auto strip = [&](Color tint, int leaveOut) {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        const auto add = [&](const Vertex& vertex) {
+            vertices.push_back(vertex);
+            return int(vertices.size()) - 1;
+        };
+        std::size_t i = 0, j = 0;
+        for (int triangle = 0; i + 1 < top.size() || j + 1 < bottom.size(); ++triangle) {
+            const int left = add(corner(top[i], true, tint)), below = add(corner(bottom[j], false, tint));
+            const bool alongTop = j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
+            const int next = alongTop ? add(corner(top[++i], true, tint)) : add(corner(bottom[++j], false, tint));
+            if (triangle == leaveOut) continue;
+            indices.insert(indices.end(), {left, below, next});
+        }
+        list.AddTriangles(&ground, identity, vertices, indices);
+    };
+    const struct {
+        const char* what;
+        int leaveOut;
+        bool hides;
+    } cases[] = {
+        {"a whole strip", -1, true},
+        {"a triangle missing", 3, false},
+    };
+    for (const auto& [what, leaveOut, hides] : cases) {
+        const auto frame = [&](Color tint) {
+            list.Reset(screen);
+            list.Clear(Color::black);
+            Fill({0, 10}, {200, 200}, Color::red);
+            Fill({40, 20}, {160, 80}, Color::blue);
+            strip(tint, leaveOut);
+        };
+        // A shade short of opaque hides nothing, and looks the same to within a step of 255.
+        frame(Color::white.WithAlpha(254.f / 255));
+        Painter everything(renderer);
+        const Bitmap expected = everything.Capture(list);
+        ASSERT_EQ(everything.leftOut(), 0);
+        frame(Color::white);
+        Painter painting(renderer);
+        EXPECT_TRUE(Testing::SamePicture(painting.Capture(list), expected)) << what;
+        if (hides)
+            EXPECT_GT(painting.leftOut(), 7200 + 16000) << what << ": the blue, and the red under the box";
+        else
+            EXPECT_EQ(painting.leftOut(), 0) << what;
+    }
+}
+
 // Still pictures of hills that change height, and a mask that grows, each let go in turn: no framebuffer holds on to
 // what was let go, and what takes its place draws as it should.
 TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
