@@ -1,31 +1,22 @@
 // The game as `cmake --install` and the Debian package put it on a system.
 
 #include "engine/platform/files.h"
+#include "support/shell.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 using Engine::Files;
 using testing::HasSubstr;
 using testing::Not;
+using Testing::Outcome;
 
 namespace {
 
 const std::string id = PIMLO_ID;
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-/// Runs a shell script in a fresh folder, away from the build, with the build's programs on the path.
+/// Runs a shell script away from the build, stopping at its first failure.
 Outcome Shell(const std::string& script) {
-    const auto folder = Files::cacheFolder();
-    Files::Write(folder / "script", "set -euo pipefail\n" + script);
-    const std::string line = fmt::format("cd '{}' && PATH='{}':$PATH bash script >output 2>&1", folder.string(),
-                                         Files::programFolder().string());
-    const int status = std::system(line.c_str());
-    return {WEXITSTATUS(status), Files::Read(folder / "output")};
+    return Testing::Shell("set -euo pipefail\n" + script);
 }
 
 std::string Build() {
@@ -84,7 +75,7 @@ TEST(Install, PutsTheGameWithItsLauncherAndStartsFromAnywhere) {
         export x y launcher HOME=$PWD/../home PATH=$PWD/../root/usr/bin:$PATH ALSOFT_DRIVERS=null
         unset XDG_DATA_HOME XDG_CACHE_HOME
         echo "game: $(command -v $launcher)"
-        xvfb-run -a -s '-screen 0 1280x720x24' bash -c '
+        on_screen '-screen 0 1280x720x24' bash -c '
             timeout 120 $launcher & game=$!
             while kill -0 $game 2>/dev/null; do
                 xdotool mousemove $x $y key Escape sleep 2 click 1 sleep 1

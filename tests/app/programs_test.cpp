@@ -3,29 +3,17 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/platform/files.h"
 
+#include "support/shell.h"
+
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 using Engine::Bitmap;
 using Engine::Files;
 using testing::HasSubstr;
+using Testing::Outcome;
+using Testing::Shell;
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-/// Runs a shell command in a fresh folder, with the programs on the path.
-Outcome Shell(const std::string& command) {
-    const auto folder = Files::cacheFolder();
-    Files::Write(folder / "script", command);
-    const std::string line = fmt::format("cd '{}' && PATH='{}':$PATH bash script >output 2>&1", folder.string(),
-                                         Files::programFolder().string());
-    const int status = std::system(line.c_str());
-    return {WEXITSTATUS(status), Files::Read(folder / "output")};
-}
 
 TEST(Runner, TheSameSeedAndCommandsGiveTheSameRun) {
     const auto run = [](int seed) {
@@ -62,7 +50,7 @@ TEST(Window, AnswersARealKeyAndARealClick) {
         read x y < <(printf 'key escape\nwait 1\ntree\n' | pimlo-drive | grep -m1 'Accept .*touchable' |
                      tr -c '0-9\n' ' ' | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }')
         export x y ALSOFT_DRIVERS=null
-        xvfb-run -a -s '-screen 0 1280x720x24' bash -c '
+        on_screen '-screen 0 1280x720x24' bash -c '
             timeout 60 pimlo --home home & game=$!
             while kill -0 $game 2>/dev/null; do
                 xdotool mousemove $x $y key Escape sleep 2 click 1 sleep 1
@@ -115,7 +103,7 @@ TEST(Window, ShowsTheRunnersGameInRealTime) {
     const Outcome outcome = Shell(R"sh(
         mkfifo commands
         export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
-        xvfb-run -a -s '-screen 0 1280x720x24 -fbdir .' bash -c '
+        on_screen '-screen 0 1280x720x24 -fbdir .' bash -c '
             pimlo-drive --scene MiniGame11 <commands >log 2>&1 & driver=$!
             exec 3>commands
             printf "play\nbonus\nstats\n" >&3
