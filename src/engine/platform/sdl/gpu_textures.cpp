@@ -260,16 +260,21 @@ const std::vector<GpuTextures::Run>& GpuTextures::Plan(const DrawList::Command& 
     copy.source = &texture;
     copy.partScales.resize(texture.parts().size());
     bool changed = false;
+    std::vector<std::size_t> grownOnPage;
     for (const Triangle& triangle : triangles) {
         const float scale = ScaleFor(triangle.least);
         float& known = triangle.part != noPart ? copy.partScales[triangle.part] : copy.pageScale;
         if (scale <= known) continue;
-        // What was drawn from one copy comes to be drawn from another, or from a sharper one.
-        if (known > 0) copy.changed = ++changes;
+        if (triangle.part != noPart && known > 0 && known <= copy.pageScale) grownOnPage.push_back(triangle.part);
         known = scale;
         changed = true;
     }
-    if (changed) Decide(texture, copy);
+    if (changed) {
+        Decide(texture, copy);
+        // A sprite drawn from the page so far and kept apart now is drawn from another copy.
+        if (std::ranges::any_of(grownOnPage, [&](std::size_t part) { return copy.partScales[part] > copy.pageScale; }))
+            copy.changed = ++changes;
+    }
 
     const auto apart = [&](const Triangle& triangle) {
         return triangle.part != noPart && copy.partScales[triangle.part] > copy.pageScale;
