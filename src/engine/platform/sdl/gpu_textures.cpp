@@ -260,12 +260,21 @@ const std::vector<GpuTextures::Run>& GpuTextures::Plan(const DrawList::Command& 
     copy.source = &texture;
     copy.partScales.resize(texture.parts().size());
     bool changed = false;
+    std::vector<std::size_t> grownOnPage;
     for (const Triangle& triangle : triangles) {
         const float scale = ScaleFor(triangle.least);
         float& known = triangle.part != noPart ? copy.partScales[triangle.part] : copy.pageScale;
-        if (scale > known) known = scale, changed = true;
+        if (scale <= known) continue;
+        if (triangle.part != noPart && known > 0 && known <= copy.pageScale) grownOnPage.push_back(triangle.part);
+        known = scale;
+        changed = true;
     }
-    if (changed) Decide(texture, copy);
+    if (changed) {
+        Decide(texture, copy);
+        // A sprite drawn from the page so far and kept apart now is drawn from another copy.
+        if (std::ranges::any_of(grownOnPage, [&](std::size_t part) { return copy.partScales[part] > copy.pageScale; }))
+            copy.changed = ++changes;
+    }
 
     const auto apart = [&](const Triangle& triangle) {
         return triangle.part != noPart && copy.partScales[triangle.part] > copy.pageScale;
@@ -347,7 +356,8 @@ void GpuTextures::Decide(const Texture& texture, Copy& copy) {
     }
     copy.pageScale = chosen;
     // What the page now holds at its scale needs no texture of its own.
-    std::erase_if(copy.apart, [&](const Part& part) { return copy.partScales[part.index] <= copy.pageScale; });
+    if (std::erase_if(copy.apart, [&](const Part& part) { return copy.partScales[part.index] <= copy.pageScale; }) > 0)
+        copy.changed = ++changes;
 }
 
 GpuTextures::Part* GpuTextures::PartUpToDate(const Texture& texture, Copy& copy, std::size_t index, float scale,
@@ -370,6 +380,7 @@ GpuTextures::Part* GpuTextures::PartUpToDate(const Texture& texture, Copy& copy,
 }
 
 void GpuTextures::SendPart(const Texture& texture, Copy& copy, Part& part) {
+    if (std::exchange(part.sent, true)) copy.changed = ++changes;
     part.texture.reset();
     part.usesReductions = part.hasReductions = false;
     const Size from = texture.size();
@@ -501,6 +512,11 @@ GpuTextures::Copy& GpuTextures::UpToDate(const Texture& texture, float scale) {
     return copy;
 }
 
+std::uint32_t GpuTextures::Changes(const Texture& texture) const {
+    const Copy* copy = Find(texture);
+    return copy ? copy->changed : 0;
+}
+
 void GpuTextures::DropUnused() {
     std::erase_if(copies, [](const auto& entry) {
         const Ref<const Texture>& texture = entry.second.source;
@@ -509,6 +525,7 @@ void GpuTextures::DropUnused() {
 }
 
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
+    if (std::exchange(copy.sent, true)) copy.changed = ++changes;
     copy.opacity = {};
     copy.opaqueParts.clear();
     const Size from = texture.size();

@@ -49,6 +49,9 @@ public:
     /// A large part of `uv`, perhaps the largest, that drawing puts down as nothing but opaque pixels, as `IsOpaque`
     /// would have it; empty where there is none.
     Rect OpaquePart(const Texture& texture, const Rect& uv) const;
+    /// Moves whenever a copy of the texture is sent again or another copy comes to draw what one drew, so that a
+    /// picture made from them is known to be out of date; not when a copy is first sent, for what nothing drew before.
+    std::uint32_t Changes(const Texture& texture) const;
     /// Brings the GPU's copies of the textures drawn lately up to date.
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
@@ -71,7 +74,8 @@ private:
         bool wantsReductions = false;
         /// The part that it holds of the pixels the whole texture would have at its scale, from the bottom left.
         SDL_Rect window{0, 0, 0, 0};
-        Size grid{0}; ///< The size of the whole texture at its scale.
+        Size grid{0};      ///< The size of the whole texture at its scale.
+        bool sent = false; ///< Once, so that sending it again is a change.
     };
     /// A sprite drawn larger than the rest of its page needs, kept apart.
     struct Part : Kept {
@@ -88,6 +92,7 @@ private:
         std::vector<Part> apart;
         /// The opaque parts found lately, for each part of the texture asked of.
         mutable std::vector<std::pair<Rect, Rect>> opaqueParts;
+        std::uint32_t changed = 0; ///< What `changes` stood at when it last changed.
     };
 
     Copy* Find(const Texture& texture);
@@ -115,6 +120,8 @@ private:
 
     SDL_Renderer* renderer;
     std::map<Handle, Copy> copies;
+    /// Counts every change to any copy, so that a copy dropped and made again never returns to what it was.
+    std::uint32_t changes = 0;
     std::vector<Run> runs;
     /// For each triangle being planned: the most and fewest texture pixels on one of the screen, and its part, if any.
     struct Triangle {

@@ -107,14 +107,14 @@ void Painter::Slice(const DrawList& list) {
     traces.clear();
     traceStarts.clear();
     const std::span<const DrawList::Command> commands = list.commands();
+    std::uint32_t copies = 0;
+    const DrawList::Command* copiesOf = nullptr;
     const auto trace = [&](const DrawList::Command& command, std::size_t index) {
-        Trace made{command.kind,
-                   command.side,
-                   command.texture.handle(),
-                   command.texture ? command.texture->revision() : 0,
-                   command.clip,
-                   command.bounds,
-                   {}};
+        if (std::exchange(copiesOf, &command) != &command)
+            copies = command.texture ? textures.Changes(*command.texture) : 0;
+        Trace made{
+            command.kind, command.side, command.texture.handle(), command.texture ? command.texture->revision() : 0,
+            copies,       command.clip, command.bounds,           {}};
         if (command.kind == DrawList::Command::Kind::Triangles)
             for (int corner = 0; corner < 3; ++corner)
                 made.corners[corner] = command.points[command.indices[index + corner]];
@@ -487,6 +487,7 @@ void Painter::HashPieces() {
         for (std::size_t t = traceStarts[i]; t < traceStarts[i + 1]; ++t) {
             const Trace& trace = traces[t];
             hash = Mix(hash, std::uint64_t(trace.kind) | std::uint64_t(trace.side) << 8 |
+                                 std::uint64_t(trace.copies & 0xffff) << 16 |
                                  std::uint64_t(std::uint32_t(trace.revision)) << 32);
             hash = Mix(hash, std::uint64_t(trace.texture.slot) | std::uint64_t(trace.texture.generation) << 32);
             for (const Rect& rect : {trace.clip, trace.bounds}) hash = Mix(Mix(hash, Bits(rect.min)), Bits(rect.max));
@@ -503,9 +504,10 @@ void Painter::HashPieces() {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].isMask) continue;
         const Trace& trace = traces[traceStarts[i]];
-        std::uint64_t shape = Mix(std::uint64_t(trace.kind) | std::uint64_t(trace.side) << 8 |
-                                      std::uint64_t(std::uint32_t(trace.revision)) << 32,
-                                  std::uint64_t(trace.texture.slot) | std::uint64_t(trace.texture.generation) << 32);
+        std::uint64_t shape =
+            Mix(std::uint64_t(trace.kind) | std::uint64_t(trace.side) << 8 |
+                    std::uint64_t(trace.copies & 0xffff) << 16 | std::uint64_t(std::uint32_t(trace.revision)) << 32,
+                std::uint64_t(trace.texture.slot) | std::uint64_t(trace.texture.generation) << 32);
         shape = Mix(Mix(shape, Bits(trace.clip.min)), Bits(trace.clip.max));
         for (const DrawList::Point& corner : trace.corners)
             shape = Mix(Mix(shape, Bits(corner.uv)), std::bit_cast<std::uint32_t>(corner.color));
@@ -1163,7 +1165,7 @@ void Painter::Draw(std::span<const DrawList::Command> commands) {
 
 bool Painter::Trace::operator==(const Trace& other) const {
     return kind == other.kind && side == other.side && texture == other.texture && revision == other.revision &&
-           clip == other.clip && bounds == other.bounds &&
+           copies == other.copies && clip == other.clip && bounds == other.bounds &&
            std::memcmp(corners.data(), other.corners.data(), sizeof corners) == 0;
 }
 
@@ -1472,7 +1474,7 @@ bool Painter::SameMoved(std::size_t piece, std::size_t lastPiece, Vec2 by) const
     // A triangle is drawn from its corners within its clip; its command's bounds, which hold its neighbours too and are
     // cut by the screen, do not matter to it.
     if (now.kind != then.kind || now.side != then.side || now.texture != then.texture ||
-        now.revision != then.revision || now.clip != then.clip)
+        now.revision != then.revision || now.copies != then.copies || now.clip != then.clip)
         return false;
     for (std::size_t corner = 0; corner < now.corners.size(); ++corner) {
         const DrawList::Point& at = now.corners[corner];

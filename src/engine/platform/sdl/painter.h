@@ -58,6 +58,8 @@ private:
         MaskSide side;
         Handle texture;
         int revision;
+        /// What the texture's copies on the GPU have become: a piece drawn from a copy sent again looks otherwise.
+        std::uint32_t copies;
         Rect clip, bounds;
         std::array<DrawList::Point, 3> corners;
 

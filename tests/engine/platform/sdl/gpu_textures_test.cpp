@@ -120,5 +120,44 @@ TEST_F(Parts, WhatIsDrawnLargerIsSentAgainSharp) {
     }
 }
 
+// A picture of a sprite kept apart, made while its copy on the GPU is small, is made again once a larger one takes its
+// place: the page sent sharper as another sprite of it is drawn larger, or the sprite sent sharper as more of it is.
+// It then shows what a painter whose copies are already in place draws.
+TEST_F(Parts, APictureOfASpriteSentAgainIsMadeAgain) {
+    // Its pixels a third fewer on the screen than in the page, so that it is kept at two thirds.
+    const Rect shrunk{{256, 0}, {406, 150}}, elsewhere{{100, 300}, {140, 340}}, alsoLarge{{300, 300}, {340, 340}};
+    const struct {
+        const char* what;
+        Rect enlarged;
+    } cases[] = {{"the page", elsewhere}, {"the sprite", alsoLarge}};
+    DrawList& list = lists[0];
+    for (const auto& [what, enlarged] : cases) {
+        painter.emplace(renderer);
+        // Layers of the sprite, worth a picture, and then another sprite drawn larger and moving, so that it is drawn
+        // over the picture rather than in it.
+        const auto frame = [&](std::optional<Vec2> at) {
+            page.MarkDrawn();
+            list.Reset({100, 100});
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer)
+                list.AddQuad(&page, identity, {{0, 0}, {100, 100}}, Uv(shrunk), Color::white.WithAlpha(0.5f));
+            // A command of its own for what follows, so that the layers' stays as it was.
+            list.AddQuad(nullptr, identity, {{0, 96}, {4, 100}}, {{0, 0}, {1, 1}}, Color::white);
+            if (at) list.AddQuad(&page, identity, {*at, *at + Vec2(45.5f, 60.5f)}, Uv(enlarged), Color::white);
+            const Bitmap seen = painter->Capture(list);
+            Painter fresh(renderer);
+            static_cast<void>(fresh.Capture(list));
+            return Testing::SamePicture(seen, fresh.Capture(list));
+        };
+        for (int step = 0; step < 6; ++step) EXPECT_TRUE(frame(std::nullopt)) << what << ", step " << step;
+        ASSERT_GT(painter->stillsDrawn(), 0) << what << ": the layers stand still as a picture";
+        for (int step = 0; step < 4; ++step) {
+            const testing::AssertionResult same = frame(Vec2(50 + float(step), 10.5f));
+            // The frame that sends it again lays the picture before what needs it sharper is planned.
+            EXPECT_TRUE(same || step == 0) << what << ", step " << step << ": " << same.message();
+        }
+    }
+}
+
 }
 }
