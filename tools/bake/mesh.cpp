@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <map>
+#include <numbers>
 #include <optional>
 
 namespace Bake {
@@ -186,7 +187,7 @@ constexpr int fineSectors = 360;
 constexpr int widestSector = 40;
 /// What a sector of its own adds: its triangle from the hub, and about as many again along its spokes and far side.
 constexpr double sectorTriangles = 2.5;
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 double TurnOf(int fine) {
     return 2 * pi * fine / fineSectors;

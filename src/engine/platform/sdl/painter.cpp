@@ -608,7 +608,7 @@ void Painter::FollowStills(bool sameBackground) {
         if (kept.bottom && kept.members.front() != 0) return true;
         kept.begin = kept.members.front();
         kept.end = kept.members.back() + 1;
-        return !OthersCommute(kept);
+        return !OthersCommute(kept.begin, kept.end, kept.members);
     });
 }
 
@@ -657,15 +657,15 @@ void Painter::KeepWithinMemory() {
     }
 }
 
-bool Painter::OthersCommute(const Still& still) const {
+bool Painter::OthersCommute(std::size_t begin, std::size_t end, const std::vector<std::size_t>& members) const {
     std::size_t next = 0; // The first member after the piece.
-    for (std::size_t i = still.begin; i < still.end; ++i) {
-        if (still.members[next] == i) {
+    for (std::size_t i = begin; i < end; ++i) {
+        if (members[next] == i) {
             ++next;
             continue;
         }
-        for (std::size_t k = next; k < still.members.size(); ++k)
-            if (MayTouch(pieces[i].bounds, pieces[still.members[k]].bounds)) return false;
+        for (std::size_t k = next; k < members.size(); ++k)
+            if (MayTouch(pieces[i].bounds, pieces[members[k]].bounds)) return false;
     }
     return true;
 }
@@ -1573,7 +1573,7 @@ void Painter::FollowGroups() {
                 return true;
         group.begin = group.members.front();
         group.end = group.members.back() + 1;
-        return !GroupCommutes(group);
+        return !OthersCommute(group.begin, group.end, group.members);
     });
     std::ranges::sort(groups, std::less(), &Group::begin);
 }
@@ -1587,19 +1587,6 @@ bool Painter::GoneOff(std::size_t lastPiece, Size by) const {
         }
     // As `Trim` leaves it out.
     return bounds.Intersection(Rect::At(Vec2(0), Vec2(screen))).isEmpty();
-}
-
-bool Painter::GroupCommutes(const Group& group) const {
-    std::size_t next = 0; // The first member after the piece.
-    for (std::size_t i = group.begin; i < group.end; ++i) {
-        if (group.members[next] == i) {
-            ++next;
-            continue;
-        }
-        for (std::size_t k = next; k < group.members.size(); ++k)
-            if (MayTouch(pieces[i].bounds, pieces[group.members[k]].bounds)) return false;
-    }
-    return true;
 }
 
 Painter::Group Painter::FormGroup(std::size_t first, const DrawList& list) const {

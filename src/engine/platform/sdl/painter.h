@@ -167,8 +167,6 @@ private:
     Group FormGroup(std::size_t first, const DrawList& list) const;
     /// Whether the last frame's piece, moved by `by`, lies wholly off the screen.
     bool GoneOff(std::size_t lastPiece, Size by) const;
-    /// Whether each piece between the group's members touches none of its members after it.
-    bool GroupCommutes(const Group& group) const;
     void MakeGroup(const DrawList& list, Group& group);
     /// Reads the picture back a row of squares at a time, to lay it only where it holds ink.
     void FindGroupInk(Group& group);
@@ -222,8 +220,9 @@ private:
     /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
     /// again costs.
     void GrowStills();
-    /// Whether each piece of the run that is not in its picture touches none of the picture's pieces after it.
-    bool OthersCommute(const Still& still) const;
+    /// Whether each piece from `begin` to `end` that is not among `members` (a still picture's, or a gliding group's)
+    /// touches none of the members after it, so that it may be drawn over their picture.
+    bool OthersCommute(std::size_t begin, std::size_t end, const std::vector<std::size_t>& members) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
                        std::size_t endIndex);
