@@ -593,6 +593,44 @@ void Painter::Align() {
         else
             before = none;
     }
+    PairWithinRounding();
+}
+
+void Painter::PairWithinRounding() {
+    const std::size_t count = pieces.size(), lastCount = lastHashes.size();
+    lastByShape.clear();
+    for (std::size_t j = 0; j < lastCount; ++j)
+        if (lastShapes[j] != 0 && lastMatched[j] == none) lastByShape.emplace_back(lastShapes[j], j);
+    if (lastByShape.empty()) return;
+    std::ranges::sort(lastByShape);
+    // Between the pieces paired round it, so that the order is kept.
+    std::vector<std::size_t> ceiling(count);
+    for (std::size_t i = count, above = lastCount; i-- > 0;) {
+        ceiling[i] = above;
+        if (matched[i] != none) above = matched[i];
+    }
+    for (std::size_t i = 0, floor = none; i < count; ++i) {
+        if (matched[i] != none) {
+            floor = matched[i];
+            continue;
+        }
+        if (shapes[i] == 0) continue;
+        const auto alike = std::ranges::equal_range(lastByShape, shapes[i], std::less(),
+                                                    &std::pair<std::uint64_t, std::size_t>::first);
+        for (const auto& [_, j] : alike) {
+            if ((floor != none && j <= floor) || j >= ceiling[i] || lastMatched[j] != none || !SameMoved(i, j, Vec2(0)))
+                continue;
+            matched[i] = j;
+            lastMatched[j] = i;
+            floor = j;
+            // It keeps the corners it was first seen with, so that what creeps a little each frame is still seen to
+            // move.
+            traces[traceStarts[i]] = lastTraces[lastTraceStarts[j]];
+            hashes[i] = lastHashes[j];
+            places[i] = lastPlaces[j];
+            break;
+        }
+    }
 }
 
 void Painter::FollowStills(bool sameBackground) {

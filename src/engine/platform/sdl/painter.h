@@ -176,6 +176,10 @@ private:
     bool SameAsLast(std::size_t piece, std::size_t lastPiece) const;
     /// Pairs each piece with an identical one of the last frame, keeping their order, as a diff pairs lines.
     void Align();
+    /// Pairs the pieces still unpaired with those of the last frame that they are but for corners within the float's
+    /// rounding: what the camera carries is placed anew from where the camera is, and wanders so while it stands still
+    /// on the screen.
+    void PairWithinRounding();
     /// Moves each still picture to where its run now stands, and drops those whose run has changed.
     void FollowStills(bool sameBackground);
     /// Reads a picture with alpha back once, to lay it only where it holds ink.

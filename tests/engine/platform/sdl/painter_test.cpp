@@ -106,6 +106,33 @@ TEST_F(Stills, ARunOutlastsChangesBeforeItButNotWithinIt) {
     EXPECT_EQ(painter->stillsDrawn(), 5);
 }
 
+// Hills that the camera carries stand still on the screen as it moves, but are placed anew each frame from where it
+// is, so that their corners wander by the float's rounding: they stay in their picture. Hills that creep by a
+// thousandth of a pixel a frame are drawn again once they have crept further than that rounding.
+TEST_F(Stills, WhatOnlyTheRoundingMovesStaysInItsPicture) {
+    for (const float creep : {0.f, 0.001f}) {
+        painter.emplace(renderer);
+        int wandered = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float camera = 1000.f + 0.0137f * float(frame);
+            const auto carried = [&](float x) { return (camera + x + creep * float(frame)) - camera; };
+            wandered += carried(10.45f) != 10.45f;
+            list.Reset({100, 100});
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer)
+                Fill({carried(10.45f), 20.6f + float(layer)}, {carried(90.7f), 100}, Color::green.WithAlpha(0.5f));
+            Fill({float(frame % 50), 5}, {float(frame % 50) + 10, 15}, Color::red);
+            ASSERT_TRUE(DrawsAsFresh()) << creep << " " << frame;
+        }
+        if (creep == 0) {
+            ASSERT_GT(wandered, 30) << "the corners wander";
+            EXPECT_EQ(painter->stillsDrawn(), 1) << "the hills, once";
+        } else {
+            EXPECT_GE(painter->stillsDrawn(), 5) << "the hills, again once they have crept a five-hundredth of a pixel";
+        }
+    }
+}
+
 // Three small runs take every picture there is; a run that saves far more, once it stands still, takes one of them.
 TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
     bool veilMoves = true;
