@@ -1667,8 +1667,9 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
     MatchMoved();
     FollowGroups();
     std::vector<Group> formed;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pieces.size() && groups.size() + formed.size() < maxGroups;) {
+    std::vector<bool> replaced(groups.size(), false);
+    std::size_t kept = 0, left = groups.size();
+    for (std::size_t i = 0; i < pieces.size() && left + formed.size() < maxGroups;) {
         while (kept < groups.size() && groups[kept].end <= i) ++kept;
         if (kept < groups.size() && groups[kept].begin <= i) {
             i = groups[kept].end;
@@ -1680,15 +1681,20 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
             continue;
         }
         Group group = FormGroup(i, list);
-        // One that would reach into a kept group's run is left out.
-        const bool overlaps = kept < groups.size() && group.end > groups[kept].begin;
-        if (group.members.empty() || overlaps) {
+        // One that would reach into a kept group's run is left out, unless it holds all of that group: what has
+        // come to move with a group before its first piece then joins it, in one picture.
+        const std::size_t taken = TakesIn(group, kept);
+        if (group.members.empty() || taken == none) {
             ++i;
             continue;
         }
+        for (std::size_t k = kept; k < taken; ++k) replaced[k] = true;
+        left -= taken - kept;
         i = group.end;
         formed.push_back(std::move(group));
     }
+    for (std::size_t k = groups.size(); k-- > 0;)
+        if (replaced[k]) groups.erase(groups.begin() + std::ptrdiff_t(k));
     for (Group& group : formed) {
         MakeGroup(list, group);
         groups.insert(std::ranges::upper_bound(groups, group.begin, std::less(), &Group::begin), std::move(group));
@@ -1696,6 +1702,13 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
     for (const Group& group : groups)
         for (const std::size_t member : group.members) inGroup[member] = true;
     SDL_SetRenderTarget(renderer, target);
+}
+
+std::size_t Painter::TakesIn(const Group& group, std::size_t kept) const {
+    std::size_t last = kept;
+    for (; last < groups.size() && groups[last].begin < group.end; ++last)
+        if (!std::ranges::includes(group.members, groups[last].members)) return none;
+    return last;
 }
 
 void Painter::MakeGroup(const DrawList& list, Group& group) {

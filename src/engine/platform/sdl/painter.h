@@ -165,6 +165,9 @@ private:
     void KeepGroups(const DrawList& list, SDL_Texture* target);
     /// Forms the group that begins with the moved piece `first`.
     Group FormGroup(std::size_t first, const DrawList& list) const;
+    /// The kept groups from `kept` on whose runs the newly formed group reaches into, up to the one returned: `none`
+    /// unless it holds all of their members, and so may take their place.
+    std::size_t TakesIn(const Group& group, std::size_t kept) const;
     /// Whether the last frame's piece, moved by `by`, lies wholly off the screen.
     bool GoneOff(std::size_t lastPiece, Size by) const;
     void MakeGroup(const DrawList& list, Group& group);

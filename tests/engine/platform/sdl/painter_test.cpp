@@ -664,6 +664,27 @@ TEST_F(Stills, ALaneThatGlidesIsLaidFromAPictureOfIt) {
     EXPECT_EQ(painter->groupsDrawn(), 2) << "the lane, and again when its picture had come to its end";
 }
 
+// The near strip of a lane creeps in by half pixels, and then glides with the others: the lane's picture then takes it
+// in, drawn again once with all four, where the strip would else be drawn as it is for as long as the picture lasts.
+TEST_F(Stills, WhatComesToGlideWithALaneJoinsItsPicture) {
+    float lane = -120.3f, near = -150.3f;
+    for (int frame = 0; frame < 60; ++frame) {
+        lane += 1;
+        near += frame < 20 ? 0.5f : 1.f;
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        Fill({near, 10.5f}, {near + 400, 70.5f}, Color(0.8f, 0.3f, 0.1f).WithAlpha(0.5f));
+        for (int strip = 0; strip < 3; ++strip)
+            Fill({lane + 5.5f * float(strip), 15.5f + 5 * float(strip)}, {lane + 400, 80.25f},
+                 Color(0.2f, 0.3f * float(strip), 0.6f).WithAlpha(0.5f));
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+        if (frame == 19) {
+            EXPECT_EQ(painter->groupsDrawn(), 1) << "the far strips";
+        }
+    }
+    EXPECT_EQ(painter->groupsDrawn(), 2) << "the far strips, and again with the near one";
+}
+
 // What changes in a moving lane, or moves otherwise than the rest, is drawn as it now is: a strip turns yellow, one
 // steps a pixel further than the others, one half a pixel, and the window changes its size.
 TEST_F(Stills, WhatChangesInALaneIsDrawnAsItIs) {
