@@ -617,8 +617,15 @@ void Painter::PairWithinRounding() {
         if (shapes[i] == 0) continue;
         const auto alike = std::ranges::equal_range(lastByShape, shapes[i], std::less(),
                                                     &std::pair<std::uint64_t, std::size_t>::first);
+        // The command's bounds too: what else the command holds may change how the whole is drawn.
+        const auto near = [&](std::size_t j) {
+            const Rect &now = traces[traceStarts[i]].bounds, &then = lastTraces[lastTraceStarts[j]].bounds;
+            return glm::all(glm::lessThanEqual(glm::max(glm::abs(now.min - then.min), glm::abs(now.max - then.max)),
+                                               Vec2(movedWithin)));
+        };
         for (const auto& [_, j] : alike) {
-            if ((floor != none && j <= floor) || j >= ceiling[i] || lastMatched[j] != none || !SameMoved(i, j, Vec2(0)))
+            if ((floor != none && j <= floor) || j >= ceiling[i] || lastMatched[j] != none ||
+                !SameMoved(i, j, Vec2(0)) || !near(j))
                 continue;
             matched[i] = j;
             lastMatched[j] = i;

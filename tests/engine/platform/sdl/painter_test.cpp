@@ -110,6 +110,8 @@ TEST_F(Stills, ARunOutlastsChangesBeforeItButNotWithinIt) {
 // is, so that their corners wander by the float's rounding: they stay in their picture. Hills that creep by a
 // thousandth of a pixel a frame are drawn again once they have crept further than that rounding.
 TEST_F(Stills, WhatOnlyTheRoundingMovesStaysInItsPicture) {
+    // Drawn from a texture, so that the hills are a command of their own, apart from the square that moves.
+    const Texture grass(Bitmap({4, 4}, Color::green.WithAlpha(0.5f)));
     for (const float creep : {0.f, 0.001f}) {
         painter.emplace(renderer);
         int wandered = 0;
@@ -120,7 +122,8 @@ TEST_F(Stills, WhatOnlyTheRoundingMovesStaysInItsPicture) {
             list.Reset({100, 100});
             list.Clear(Color::black);
             for (int layer = 0; layer < 3; ++layer)
-                Fill({carried(10.45f), 20.6f + float(layer)}, {carried(90.7f), 100}, Color::green.WithAlpha(0.5f));
+                list.AddQuad(&grass, identity, {{carried(10.45f), 20.6f + float(layer)}, {carried(90.7f), 100}}, whole,
+                             Color::white);
             Fill({float(frame % 50), 5}, {float(frame % 50) + 10, 15}, Color::red);
             ASSERT_TRUE(DrawsAsFresh()) << creep << " " << frame;
         }
