@@ -593,6 +593,51 @@ void Painter::Align() {
         else
             before = none;
     }
+    PairWithinRounding();
+}
+
+void Painter::PairWithinRounding() {
+    const std::size_t count = pieces.size(), lastCount = lastHashes.size();
+    lastByShape.clear();
+    for (std::size_t j = 0; j < lastCount; ++j)
+        if (lastShapes[j] != 0 && lastMatched[j] == none) lastByShape.emplace_back(lastShapes[j], j);
+    if (lastByShape.empty()) return;
+    std::ranges::sort(lastByShape);
+    // Between the pieces paired round it, so that the order is kept.
+    std::vector<std::size_t> ceiling(count);
+    for (std::size_t i = count, above = lastCount; i-- > 0;) {
+        ceiling[i] = above;
+        if (matched[i] != none) above = matched[i];
+    }
+    for (std::size_t i = 0, floor = none; i < count; ++i) {
+        if (matched[i] != none) {
+            floor = matched[i];
+            continue;
+        }
+        if (shapes[i] == 0) continue;
+        const auto alike = std::ranges::equal_range(lastByShape, shapes[i], std::less(),
+                                                    &std::pair<std::uint64_t, std::size_t>::first);
+        // The command's bounds too: what else the command holds may change how the whole is drawn.
+        const auto near = [&](std::size_t j) {
+            const Rect &now = traces[traceStarts[i]].bounds, &then = lastTraces[lastTraceStarts[j]].bounds;
+            return glm::all(glm::lessThanEqual(glm::max(glm::abs(now.min - then.min), glm::abs(now.max - then.max)),
+                                               Vec2(movedWithin)));
+        };
+        for (const auto& [_, j] : alike) {
+            if ((floor != none && j <= floor) || j >= ceiling[i] || lastMatched[j] != none ||
+                !SameMoved(i, j, Vec2(0)) || !near(j))
+                continue;
+            matched[i] = j;
+            lastMatched[j] = i;
+            floor = j;
+            // It keeps the corners it was first seen with, so that what creeps a little each frame is still seen to
+            // move.
+            traces[traceStarts[i]] = lastTraces[lastTraceStarts[j]];
+            hashes[i] = lastHashes[j];
+            places[i] = lastPlaces[j];
+            break;
+        }
+    }
 }
 
 void Painter::FollowStills(bool sameBackground) {
@@ -1629,8 +1674,9 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
     MatchMoved();
     FollowGroups();
     std::vector<Group> formed;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pieces.size() && groups.size() + formed.size() < maxGroups;) {
+    std::vector<bool> replaced(groups.size(), false);
+    std::size_t kept = 0, left = groups.size();
+    for (std::size_t i = 0; i < pieces.size() && left + formed.size() < maxGroups;) {
         while (kept < groups.size() && groups[kept].end <= i) ++kept;
         if (kept < groups.size() && groups[kept].begin <= i) {
             i = groups[kept].end;
@@ -1642,15 +1688,20 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
             continue;
         }
         Group group = FormGroup(i, list);
-        // One that would reach into a kept group's run is left out.
-        const bool overlaps = kept < groups.size() && group.end > groups[kept].begin;
-        if (group.members.empty() || overlaps) {
+        // One that would reach into a kept group's run is left out, unless it holds all of that group: what has
+        // come to move with a group before its first piece then joins it, in one picture.
+        const std::size_t taken = TakesIn(group, kept);
+        if (group.members.empty() || taken == none) {
             ++i;
             continue;
         }
+        for (std::size_t k = kept; k < taken; ++k) replaced[k] = true;
+        left -= taken - kept;
         i = group.end;
         formed.push_back(std::move(group));
     }
+    for (std::size_t k = groups.size(); k-- > 0;)
+        if (replaced[k]) groups.erase(groups.begin() + std::ptrdiff_t(k));
     for (Group& group : formed) {
         MakeGroup(list, group);
         groups.insert(std::ranges::upper_bound(groups, group.begin, std::less(), &Group::begin), std::move(group));
@@ -1658,6 +1709,13 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
     for (const Group& group : groups)
         for (const std::size_t member : group.members) inGroup[member] = true;
     SDL_SetRenderTarget(renderer, target);
+}
+
+std::size_t Painter::TakesIn(const Group& group, std::size_t kept) const {
+    std::size_t last = kept;
+    for (; last < groups.size() && groups[last].begin < group.end; ++last)
+        if (!std::ranges::includes(group.members, groups[last].members)) return none;
+    return last;
 }
 
 void Painter::MakeGroup(const DrawList& list, Group& group) {

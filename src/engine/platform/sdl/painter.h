@@ -165,6 +165,9 @@ private:
     void KeepGroups(const DrawList& list, SDL_Texture* target);
     /// Forms the group that begins with the moved piece `first`.
     Group FormGroup(std::size_t first, const DrawList& list) const;
+    /// The kept groups from `kept` on whose runs the newly formed group reaches into, up to the one returned: `none`
+    /// unless it holds all of their members, and so may take their place.
+    std::size_t TakesIn(const Group& group, std::size_t kept) const;
     /// Whether the last frame's piece, moved by `by`, lies wholly off the screen.
     bool GoneOff(std::size_t lastPiece, Size by) const;
     void MakeGroup(const DrawList& list, Group& group);
@@ -176,6 +179,10 @@ private:
     bool SameAsLast(std::size_t piece, std::size_t lastPiece) const;
     /// Pairs each piece with an identical one of the last frame, keeping their order, as a diff pairs lines.
     void Align();
+    /// Pairs the pieces still unpaired with those of the last frame that they are but for corners within the float's
+    /// rounding: what the camera carries is placed anew from where the camera is, and wanders so while it stands still
+    /// on the screen.
+    void PairWithinRounding();
     /// Moves each still picture to where its run now stands, and drops those whose run has changed.
     void FollowStills(bool sameBackground);
     /// Reads a picture with alpha back once, to lay it only where it holds ink.

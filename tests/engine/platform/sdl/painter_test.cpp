@@ -106,6 +106,36 @@ TEST_F(Stills, ARunOutlastsChangesBeforeItButNotWithinIt) {
     EXPECT_EQ(painter->stillsDrawn(), 5);
 }
 
+// Hills that the camera carries stand still on the screen as it moves, but are placed anew each frame from where it
+// is, so that their corners wander by the float's rounding: they stay in their picture. Hills that creep by a
+// thousandth of a pixel a frame are drawn again once they have crept further than that rounding.
+TEST_F(Stills, WhatOnlyTheRoundingMovesStaysInItsPicture) {
+    // Drawn from a texture, so that the hills are a command of their own, apart from the square that moves.
+    const Texture grass(Bitmap({4, 4}, Color::green.WithAlpha(0.5f)));
+    for (const float creep : {0.f, 0.001f}) {
+        painter.emplace(renderer);
+        int wandered = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float camera = 1000.f + 0.0137f * float(frame);
+            const auto carried = [&](float x) { return (camera + x + creep * float(frame)) - camera; };
+            wandered += carried(10.45f) != 10.45f;
+            list.Reset({100, 100});
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer)
+                list.AddQuad(&grass, identity, {{carried(10.45f), 20.6f + float(layer)}, {carried(90.7f), 100}}, whole,
+                             Color::white);
+            Fill({float(frame % 50), 5}, {float(frame % 50) + 10, 15}, Color::red);
+            ASSERT_TRUE(DrawsAsFresh()) << creep << " " << frame;
+        }
+        if (creep == 0) {
+            ASSERT_GT(wandered, 30) << "the corners wander";
+            EXPECT_EQ(painter->stillsDrawn(), 1) << "the hills, once";
+        } else {
+            EXPECT_GE(painter->stillsDrawn(), 5) << "the hills, again once they have crept a five-hundredth of a pixel";
+        }
+    }
+}
+
 // Three small runs take every picture there is; a run that saves far more, once it stands still, takes one of them.
 TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
     bool veilMoves = true;
@@ -635,6 +665,27 @@ TEST_F(Stills, ALaneThatGlidesIsLaidFromAPictureOfIt) {
     }
     EXPECT_EQ(drawnEarly, 1) << "the lane, once";
     EXPECT_EQ(painter->groupsDrawn(), 2) << "the lane, and again when its picture had come to its end";
+}
+
+// The near strip of a lane creeps in by half pixels, and then glides with the others: the lane's picture then takes it
+// in, drawn again once with all four, where the strip would else be drawn as it is for as long as the picture lasts.
+TEST_F(Stills, WhatComesToGlideWithALaneJoinsItsPicture) {
+    float lane = -120.3f, near = -150.3f;
+    for (int frame = 0; frame < 60; ++frame) {
+        lane += 1;
+        near += frame < 20 ? 0.5f : 1.f;
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        Fill({near, 10.5f}, {near + 400, 70.5f}, Color(0.8f, 0.3f, 0.1f).WithAlpha(0.5f));
+        for (int strip = 0; strip < 3; ++strip)
+            Fill({lane + 5.5f * float(strip), 15.5f + 5 * float(strip)}, {lane + 400, 80.25f},
+                 Color(0.2f, 0.3f * float(strip), 0.6f).WithAlpha(0.5f));
+        ASSERT_TRUE(DrawsAsFresh()) << frame;
+        if (frame == 19) {
+            EXPECT_EQ(painter->groupsDrawn(), 1) << "the far strips";
+        }
+    }
+    EXPECT_EQ(painter->groupsDrawn(), 2) << "the far strips, and again with the near one";
 }
 
 // What changes in a moving lane, or moves otherwise than the rest, is drawn as it now is: a strip turns yellow, one
