@@ -254,6 +254,11 @@ private:
     void BeginLayer(Layer& layer, const Rect& bounds);
     /// Draws onto the layer in the screen's coordinates.
     void UseLayer(const Layer& layer);
+    /// Draws a mask of one level directly where it cuts nothing away: what lies where its shape is wholly opaque, or,
+    /// kept outside, where the shape has nothing. Only the rest goes through the layers, cut to what it covers.
+    void DrawMask(std::span<const DrawList::Command> commands);
+    /// Whether the shape's commands put down full alpha at every pixel of `area`, a rectangle of the screen.
+    bool SolidUnder(std::span<const DrawList::Command> shape, const Rect& area);
     /// `below` is the layer that the mask is laid onto, or null for the picture under all layers, `bottom`.
     void CloseMask(const MaskLayers& mask, const DrawList::Command& command, const Layer* below, SDL_Texture* bottom);
     SDL_Rect Covering(const Rect& rect) const;

@@ -446,6 +446,86 @@ TEST_F(Stills, AnOpaqueBoxOfAMeshHidesWhatLiesUnderIt) {
     }
 }
 
+// What a mask shows where its shape is wholly opaque, or, kept outside, where the shape is not, is drawn directly, and
+// only the rest through its layers: a shape whose middle alone is opaque, one laid in two slices side by side of which
+// one is soft, and squares kept outside one. Each case has squares that lie where nothing is cut, squares that reach
+// where something is, and squares after those that overlap them and so must stay over them. Each picture must be what
+// drawing all of it through the layers gives.
+TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
+    // Opaque in its middle half, translucent round it, clear at its rim.
+    Bitmap pixels({32, 32}, Color::clear);
+    for (int y = 2; y < 30; ++y)
+        for (int x = 2; x < 30; ++x)
+            pixels.SetPixel(x, y, x >= 8 && x < 24 && y >= 8 && y < 24 ? Color::white : Color::white.WithAlpha(0.5f));
+    const Texture soft(pixels);
+    // Opaque but for its right third.
+    Bitmap edge({32, 32}, Color::white);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 20; x < 32; ++x) edge.SetPixel(x, y, Color::white.WithAlpha(0.5f));
+    const Texture softEdge(edge);
+    const struct Square {
+        Vec2 min, max;
+        Color color;
+    } inside[] =
+        {
+            {{52, 52}, {70, 70}, Color::red},    // Within the opaque middle, 40 to 88.
+            {{30, 56}, {50, 76}, Color::green},  // Reaching past it.
+            {{48, 60}, {66, 80}, Color::blue},   // Within it, over the green.
+            {{70, 48}, {80, 58}, Color::yellow}, // Within it, apart from the rest.
+        },
+      sliced[] =
+          {
+              {{40, 30}, {90, 60}, Color::red},    // Across the seam, within the plain slice and the opaque part.
+              {{96, 50}, {114, 70}, Color::green}, // Reaching into the translucent part, from 101.
+              {{92, 64}, {100, 90}, Color::blue},  // Within the opaque part, over the green.
+          },
+      outside[] = {
+          {{4, 4}, {20, 20}, Color::red},          // Apart from the shape.
+          {{30, 30}, {60, 60}, Color::green},      // Over it.
+          {{10, 14}, {34, 24}, Color::blue},       // Over the red and the green.
+          {{108, 108}, {124, 124}, Color::yellow}, // Apart from it too.
+      };
+    const struct {
+        const char* what;
+        MaskSide side;
+        bool slices;
+        std::span<const Square> squares;
+    } cases[] = {
+        {"a shape with an opaque middle", MaskSide::Inside, false, inside},
+        {"a shape in slices", MaskSide::Inside, true, sliced},
+        {"squares kept outside", MaskSide::Outside, false, outside},
+    };
+    for (const auto& [what, side, slices, squares] : cases) {
+        const auto frame = [&](bool nested) {
+            list.Reset({128, 128});
+            list.Clear(Color::black);
+            for (int stripe = 0; stripe < 8; ++stripe)
+                Fill({16.f * float(stripe), 0}, {16.f * float(stripe) + 8, 128}, Color::magenta);
+            // Within a mask that cuts nothing, it is drawn through the layers as it is.
+            if (nested) {
+                list.BeginMask();
+                Fill({0, 0}, {128, 128}, Color::white);
+                list.BeginMasked();
+            }
+            const Color tint = Color::white;
+            list.BeginMask();
+            if (slices) {
+                Fill({20, 20}, {64, 100}, tint);
+                list.AddQuad(&softEdge, identity, {{64, 4}, {124, 124}}, whole, tint);
+            } else
+                list.AddQuad(&soft, identity, {{24, 24}, {104, 104}}, whole, tint);
+            list.BeginMasked(side);
+            for (const Square& square : squares) Fill(square.min, square.max, square.color);
+            list.EndMask();
+            if (nested) list.EndMask();
+        };
+        frame(true);
+        const Bitmap expected = Painter(renderer).Capture(list);
+        frame(false);
+        EXPECT_TRUE(Testing::SamePicture(Painter(renderer).Capture(list), expected)) << what;
+    }
+}
+
 // Still pictures of hills that change height, and a mask that grows, each let go in turn: no framebuffer holds on to
 // what was let go, and what takes its place draws as it should.
 TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
