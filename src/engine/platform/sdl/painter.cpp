@@ -966,10 +966,14 @@ void Painter::FindHidden(const DrawList& list) {
     // From the top down: each picture learns what lies over it, and then hides what lies under its opaque squares.
     hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
     shownParts.clear();
+    // Of the pieces as they now are, with those hidden left out.
+    FindBoxes(list.commands());
     std::size_t upTo = pieces.size();
     for (std::size_t k = stills.size(); k-- > 0;) {
         Still& still = stills[k];
         HideUnderPieces(list, still.begin, upTo);
+        for (const Group& group : groups)
+            if (group.begin > still.begin && group.begin < upTo) HideUnderGroup(group);
         upTo = still.begin;
         const bool any = std::ranges::any_of(hidden, std::identity());
         if (any || still.leavesOut) {
@@ -1019,7 +1023,18 @@ void Painter::FindHidden(const DrawList& list) {
 
 void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end) {
     const std::span<const DrawList::Command> commands = list.commands();
-    for (std::size_t i = first; i + 1 < end; ++i) {
+    for (std::size_t i = first; i < end; ++i) {
+        // A box of a sprite's mesh, in more than two triangles, that no picture holds.
+        if (const Box& box = boxes[i]; box.first != none && box.first >= first && box.first + 2 <= i &&
+                                       std::ranges::none_of(std::views::iota(box.first, i + 1),
+                                                            [&](std::size_t under) { return inPicture[under]; }))
+            if (const std::optional<Rect> cover = OpaqueBox(commands[pieces[i].command], i)) {
+                const float top = float(screen.y) - cover->max.y, bottom = float(screen.y) - cover->min.y;
+                Hide({Vec2(cover->min.x, bottom), Vec2(cover->max.x, bottom), Vec2(cover->max.x, top),
+                      Vec2(cover->min.x, top)},
+                     CoveringOnScreen(commands[pieces[i].command].clip), 0.25f);
+            }
+        if (i + 1 == end) break;
         const Piece& piece = pieces[i];
         const Piece& next = pieces[i + 1];
         if (inPicture[i] || inPicture[i + 1] || piece.isMask || next.isMask || next.command != piece.command ||
@@ -1035,6 +1050,33 @@ void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size
             ++i;
         }
     }
+}
+
+void Painter::HideUnderGroup(const Group& group) {
+    // Its opaque tiles lie on whole pixels, moved as its pieces have, side by side without overlapping: a square is
+    // hidden where those over it add up to all of it. The tiles' rows are the picture's own, not the screen's.
+    const Size at(group.area.x + group.moved.x, group.area.y - group.moved.y);
+    std::vector<int> covered(hidden.size(), 0);
+    for (std::size_t quad = 0; quad + 5 < group.opaque.size(); quad += 6) {
+        const SDL_FPoint& one = group.tiles[std::size_t(group.opaque[quad])].position;
+        const SDL_FPoint& other = group.tiles[std::size_t(group.opaque[quad + 2])].position;
+        const Size low = glm::clamp(Size(std::min(one.x, other.x), std::min(one.y, other.y)) + at, Size(0), screen);
+        const Size high = glm::clamp(Size(std::max(one.x, other.x), std::max(one.y, other.y)) + at, Size(0), screen);
+        for (int row = low.y / inkTile; row * inkTile < high.y; ++row)
+            for (int column = low.x / inkTile; column * inkTile < high.x; ++column) {
+                const Size from = glm::max(low, Size(column, row) * inkTile);
+                const Size to = glm::min(high, Size(column + 1, row + 1) * inkTile);
+                covered[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] +=
+                    (to.x - from.x) * (to.y - from.y);
+            }
+    }
+    for (int row = 0; row < squares.y; ++row)
+        for (int column = 0; column < squares.x; ++column) {
+            const std::size_t square = std::size_t(row) * std::size_t(squares.x) + std::size_t(column);
+            const int area =
+                std::min(inkTile, screen.x - column * inkTile) * std::min(inkTile, screen.y - row * inkTile);
+            if (covered[square] >= area) hidden[square] = true;
+        }
 }
 
 std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index) {

@@ -197,6 +197,8 @@ private:
     void FindHidden(const DrawList& list);
     /// Hides the squares under what the pieces from `first` to `end` that no picture holds draw opaque.
     void HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end);
+    /// Hides the squares under the opaque tiles of a gliding group's picture, where it is now laid.
+    void HideUnderGroup(const Group& group);
     /// The corners, on the screen from its top left, of the two triangles from `index` on, if they make a convex quad
     /// drawn wholly opaque; else of such a quad within it, if its middle is.
     std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index);

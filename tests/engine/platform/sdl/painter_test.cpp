@@ -526,6 +526,64 @@ TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
     }
 }
 
+// A strip of a sprite's mesh, opaque below and ragged above, goes over a still ground of stripes, by parts of a pixel
+// and so drawn as it is, or gliding by whole pixels and so laid from a picture of it; as a whole strip, and with a
+// triangle missing. The ground's picture is left out only in the squares that something opaque covers whole: each
+// frame must be what drawing everything gives.
+TEST_F(Stills, TheGroundIsLeftOutOnlyUnderWhatCoversItWhole) {
+    Bitmap pixels({32, 32}, Color::clear);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (y < 20 || (y < 26 && x % 8 < 3)) pixels.SetPixel(x, y, Color::green);
+    const Texture ground(pixels);
+    const Size screen(200, 200);
+    const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
+    const auto strip = [&](float left, int leaveOut) {
+        // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the opaque part.
+        const Rect at{{left, 12}, {left + 150, 178}};
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        const auto add = [&](float x, bool isTop) {
+            const Vec2 uv(x / 100, isTop ? 1.f : 0.f);
+            vertices.push_back({at.min + uv * at.size(), uv, Color::white});
+            return int(vertices.size()) - 1;
+        };
+        std::size_t i = 0, j = 0;
+        for (int triangle = 0; i + 1 < top.size() || j + 1 < bottom.size(); ++triangle) {
+            const int corner = add(top[i], true), below = add(bottom[j], false);
+            const bool alongTop = j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
+            const int next = alongTop ? add(top[++i], true) : add(bottom[++j], false);
+            if (triangle != leaveOut) indices.insert(indices.end(), {corner, below, next});
+        }
+        list.AddTriangles(&ground, identity, vertices, indices);
+    };
+    const struct {
+        const char* what;
+        float step;
+        int leaveOut;
+    } cases[] = {
+        {"drawn as it is", 1.37f, -1},
+        {"gliding", 2, -1},
+        {"drawn as it is, a triangle missing", 1.37f, 3},
+        {"gliding, a triangle missing", 2, 3},
+    };
+    for (const auto& [what, step, leaveOut] : cases) {
+        painter.emplace(renderer);
+        for (int frame = 0; frame < 24; ++frame) {
+            list.Reset(screen);
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer)
+                for (int stripe = 0; stripe < 10; ++stripe)
+                    Fill({20.f * float(stripe), 0}, {20.f * float(stripe) + 20, 200},
+                         Color(0.1f * float(stripe), 0.3f * float(layer), 1 - 0.1f * float(stripe)).WithAlpha(0.7f));
+            strip(-40 + step * float(frame), leaveOut);
+            ASSERT_TRUE(DrawsAsFresh()) << what << ", frame " << frame;
+        }
+        EXPECT_GE(painter->stillsDrawn(), 1) << what << ": the ground";
+        EXPECT_EQ(painter->groupsDrawn() > 0, step == 2) << what;
+    }
+}
+
 // Still pictures of hills that change height, and a mask that grows, each let go in turn: no framebuffer holds on to
 // what was let go, and what takes its place draws as it should.
 TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
