@@ -1552,6 +1552,12 @@ void Painter::DrawMask(std::span<const DrawList::Command> commands) {
     if (masked == 0) return Draw(commands);
     const std::span<const DrawList::Command> shape = commands.subspan(1, masked - 1);
     const MaskSide side = commands.back().side;
+    // Each triangle shown is compared with each of the shape's: beyond this many pairs, it is not worth the look.
+    constexpr std::size_t mostCompared = 16384;
+    std::size_t shown = 0, shaping = 0;
+    for (const DrawList::Command& command : shape) shaping += command.indices.size() / 3;
+    for (const DrawList::Command& command : commands.subspan(masked + 1)) shown += command.indices.size() / 3;
+    if (shown * shaping > mostCompared) return Draw(commands);
     Rect shapeBounds{Vec2(1e30f), Vec2(-1e30f)};
     for (const DrawList::Command& command : shape)
         shapeBounds = shapeBounds.Union(command.bounds.Intersection(command.clip));
@@ -1634,6 +1640,9 @@ bool Painter::SolidUnder(std::span<const DrawList::Command> shape, const Rect& a
             std::array<const DrawList::Point*, 4> quad{};
             for (std::size_t corner = 0; corner < 4; ++corner)
                 quad[corner] = &command.points[std::size_t((*order)[corner])];
+            Rect reach{Vec2(1e30f), Vec2(-1e30f)};
+            for (const DrawList::Point* point : quad) reach = reach.Union({point->position, point->position});
+            if (!reach.Overlaps(area)) continue;
             // With alpha multiplied in, full alpha also means the normal blend.
             if (std::ranges::any_of(quad, [](const DrawList::Point* point) { return point->color.a != 255; })) continue;
             // A parallelogram, on the screen and in its texture, maps one to the other evenly.
