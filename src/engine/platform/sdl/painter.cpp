@@ -1561,15 +1561,17 @@ void Painter::DrawMask(std::span<const DrawList::Command> commands) {
     Rect shapeBounds{Vec2(1e30f), Vec2(-1e30f)};
     for (const DrawList::Command& command : shape)
         shapeBounds = shapeBounds.Union(command.bounds.Intersection(command.clip));
-    // Each triangle of what shows through: drawn directly, through the layers, or not at all, where the shape hides it.
+    // Each command of what shows through, drawn directly or through the layers. It is drawn whole either way: the
+    // copy of its texture that it is drawn from, with reductions or not, is chosen for all of its triangles together.
     struct Part {
-        std::size_t command = 0, index = 0;
+        std::size_t command = 0;
         Rect bounds;
-        bool direct = false;
+        bool direct = true;
     };
     std::vector<Part> parts;
     for (std::size_t c = masked + 1; c + 1 < commands.size(); ++c) {
         const DrawList::Command& command = commands[c];
+        Part part{.command = c, .bounds = {Vec2(1e30f), Vec2(-1e30f)}};
         for (std::size_t index = 0; index + 2 < command.indices.size(); index += 3) {
             Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
             for (int corner = 0; corner < 3; ++corner) {
@@ -1578,12 +1580,14 @@ void Painter::DrawMask(std::span<const DrawList::Command> commands) {
             }
             bounds = bounds.Intersection(command.clip);
             if (bounds.isEmpty()) continue;
-            const bool apart = !MayTouch(bounds, shapeBounds);
-            if (side == MaskSide::Inside && apart) continue;
+            part.bounds = part.bounds.Union(bounds);
+            if (!part.direct) continue;
             // A pixel of allowance, as what a triangle draws lies within its bounds.
-            const Rect reach{bounds.min - 1.f, bounds.max + 1.f};
-            parts.push_back({c, index, bounds, side == MaskSide::Inside ? SolidUnder(shape, reach) : apart});
+            const bool apart = !MayTouch(bounds, shapeBounds);
+            part.direct =
+                side == MaskSide::Inside ? !apart && SolidUnder(shape, {bounds.min - 1.f, bounds.max + 1.f}) : apart;
         }
+        if (!part.bounds.isEmpty()) parts.push_back(part);
     }
     // What goes through the layers is drawn after what is drawn directly: what touches any of it, after it, goes
     // through them too.
@@ -1598,19 +1602,11 @@ void Painter::DrawMask(std::span<const DrawList::Command> commands) {
         cut = cut.Union(part.bounds);
     }
     const auto drawParts = [&](bool direct) {
-        for (std::size_t i = 0; i < parts.size();) {
-            if (parts[i].direct != direct) {
-                ++i;
-                continue;
+        for (const Part& part : parts)
+            if (part.direct == direct) {
+                const DrawList::Command& command = commands[part.command];
+                DrawTriangles(command, command.clip, 0, command.indices.size());
             }
-            std::size_t last = i;
-            while (last + 1 < parts.size() && parts[last + 1].direct == direct &&
-                   parts[last + 1].command == parts[i].command && parts[last + 1].index == parts[last].index + 3)
-                ++last;
-            const DrawList::Command& command = commands[parts[i].command];
-            DrawTriangles(command, command.clip, parts[i].index, parts[last].index + 3);
-            i = last + 1;
-        }
     };
     drawParts(true);
     cut = cut.Intersection(commands.back().bounds);
@@ -1634,6 +1630,12 @@ bool Painter::SolidUnder(std::span<const DrawList::Command> shape, const Rect& a
     std::vector<Rect> parts; // Of the area, each under an upright quad that is opaque there.
     for (const DrawList::Command& command : shape) {
         if (command.kind != DrawList::Command::Kind::Triangles || !Within(area, command.clip)) continue;
+        // Planned whole, as it is drawn: what the command shrinks most decides the copy and its reductions.
+        bool planned = false;
+        if (command.texture) {
+            const std::vector<GpuTextures::Run>& runs = textures.Plan(command, 0, command.indices.size());
+            planned = runs.size() == 1 && runs.front().texture;
+        }
         for (std::size_t index = 0; index + 6 <= command.indices.size(); index += 3) {
             const std::optional<std::array<int, 4>> order = QuadOrder(command, index);
             if (!order) continue;
@@ -1669,8 +1671,7 @@ bool Painter::SolidUnder(std::span<const DrawList::Command> shape, const Rect& a
             const auto opaque = [&](const Rect& within) {
                 if (command.texture.handle().isNull()) return true;
                 if (!command.texture) return false;
-                const std::vector<GpuTextures::Run>& runs = textures.Plan(command, index, index + 6);
-                return runs.size() == 1 && runs.front().texture && textures.IsOpaque(*command.texture, within);
+                return planned && textures.IsOpaque(*command.texture, within);
             };
             if (inside && opaque(uv)) return true;
             // An upright quad may cover a part of the area, and others the rest, as the slices of a sprite do.

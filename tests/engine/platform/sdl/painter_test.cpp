@@ -463,6 +463,7 @@ TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
     for (int y = 0; y < 32; ++y)
         for (int x = 20; x < 32; ++x) edge.SetPixel(x, y, Color::white.WithAlpha(0.5f));
     const Texture softEdge(edge);
+    const Texture white(Bitmap({4, 4}, Color::white));
     const struct Square {
         Vec2 min, max;
         Color color;
@@ -515,7 +516,10 @@ TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
             } else
                 list.AddQuad(&soft, identity, {{24, 24}, {104, 104}}, whole, tint);
             list.BeginMasked(side);
-            for (const Square& square : squares) Fill(square.min, square.max, square.color);
+            // Each square a command of its own, as a plain shape and a sprite take turns.
+            for (std::size_t i = 0; i < squares.size(); ++i)
+                list.AddQuad(i % 2 ? &white : nullptr, identity, {squares[i].min, squares[i].max}, whole,
+                             squares[i].color);
             list.EndMask();
             if (nested) list.EndMask();
         };
