@@ -64,6 +64,27 @@ std::uint64_t Bits(Vec2 v) {
     return std::uint64_t(std::bit_cast<std::uint32_t>(v.x)) | std::uint64_t(std::bit_cast<std::uint32_t>(v.y)) << 32;
 }
 
+/// The corners of the two triangles from `index` on, in turn round the quad that they make: the corner that the first
+/// has alone, then the two that they share, with the second's own between them.
+std::optional<std::array<int, 4>> QuadOrder(const DrawList::Command& command, std::size_t index) {
+    const std::span<const int> first = std::span(command.indices).subspan(index, 3);
+    const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
+    std::array<int, 4> order{};
+    int shared = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+        if (std::ranges::find(second, first[std::size_t(corner)]) == second.end()) {
+            order[0] = first[std::size_t(corner)];
+            order[1] = first[std::size_t(corner + 1) % 3];
+            order[3] = first[std::size_t(corner + 2) % 3];
+        } else
+            ++shared;
+    }
+    if (shared != 2) return {};
+    for (const int corner : second)
+        if (corner != order[1] && corner != order[3]) order[2] = corner;
+    return order;
+}
+
 SDL_BlendMode Keeping(MaskSide side) {
     const auto kept = side == MaskSide::Inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, kept,
@@ -945,10 +966,14 @@ void Painter::FindHidden(const DrawList& list) {
     // From the top down: each picture learns what lies over it, and then hides what lies under its opaque squares.
     hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
     shownParts.clear();
+    // Of the pieces as they now are, with those hidden left out.
+    FindBoxes(list.commands());
     std::size_t upTo = pieces.size();
     for (std::size_t k = stills.size(); k-- > 0;) {
         Still& still = stills[k];
         HideUnderPieces(list, still.begin, upTo);
+        for (const Group& group : groups)
+            if (group.begin > still.begin && group.begin < upTo) HideUnderGroup(group);
         upTo = still.begin;
         const bool any = std::ranges::any_of(hidden, std::identity());
         if (any || still.leavesOut) {
@@ -998,7 +1023,18 @@ void Painter::FindHidden(const DrawList& list) {
 
 void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end) {
     const std::span<const DrawList::Command> commands = list.commands();
-    for (std::size_t i = first; i + 1 < end; ++i) {
+    for (std::size_t i = first; i < end; ++i) {
+        // A box of a sprite's mesh, in more than two triangles, that no picture holds.
+        if (const Box& box = boxes[i]; box.first != none && box.first >= first && box.first + 2 <= i &&
+                                       std::ranges::none_of(std::views::iota(box.first, i + 1),
+                                                            [&](std::size_t under) { return inPicture[under]; }))
+            if (const std::optional<Rect> cover = OpaqueBox(commands[pieces[i].command], i)) {
+                const float top = float(screen.y) - cover->max.y, bottom = float(screen.y) - cover->min.y;
+                Hide({Vec2(cover->min.x, bottom), Vec2(cover->max.x, bottom), Vec2(cover->max.x, top),
+                      Vec2(cover->min.x, top)},
+                     CoveringOnScreen(commands[pieces[i].command].clip), 0.25f);
+            }
+        if (i + 1 == end) break;
         const Piece& piece = pieces[i];
         const Piece& next = pieces[i + 1];
         if (inPicture[i] || inPicture[i + 1] || piece.isMask || next.isMask || next.command != piece.command ||
@@ -1016,26 +1052,39 @@ void Painter::HideUnderPieces(const DrawList& list, std::size_t first, std::size
     }
 }
 
-std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index) {
-    // The corner that each triangle has alone, and the two that they share, in turn round the quad.
-    const std::span<const int> first = std::span(command.indices).subspan(index, 3);
-    const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
-    std::array<int, 4> order{};
-    int shared = 0;
-    for (int corner = 0; corner < 3; ++corner) {
-        if (std::ranges::find(second, first[std::size_t(corner)]) == second.end()) {
-            order[0] = first[std::size_t(corner)];
-            order[1] = first[std::size_t(corner + 1) % 3];
-            order[3] = first[std::size_t(corner + 2) % 3];
-        } else
-            ++shared;
+void Painter::HideUnderGroup(const Group& group) {
+    // Its opaque tiles lie on whole pixels, moved as its pieces have, side by side without overlapping: a square is
+    // hidden where those over it add up to all of it. The tiles' rows are the picture's own, not the screen's.
+    const Size at(group.area.x + group.moved.x, group.area.y - group.moved.y);
+    std::vector<int> covered(hidden.size(), 0);
+    for (std::size_t quad = 0; quad + 5 < group.opaque.size(); quad += 6) {
+        const SDL_FPoint& one = group.tiles[std::size_t(group.opaque[quad])].position;
+        const SDL_FPoint& other = group.tiles[std::size_t(group.opaque[quad + 2])].position;
+        const Size low = glm::clamp(Size(std::min(one.x, other.x), std::min(one.y, other.y)) + at, Size(0), screen);
+        const Size high = glm::clamp(Size(std::max(one.x, other.x), std::max(one.y, other.y)) + at, Size(0), screen);
+        for (int row = low.y / inkTile; row * inkTile < high.y; ++row)
+            for (int column = low.x / inkTile; column * inkTile < high.x; ++column) {
+                const Size from = glm::max(low, Size(column, row) * inkTile);
+                const Size to = glm::min(high, Size(column + 1, row + 1) * inkTile);
+                covered[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] +=
+                    (to.x - from.x) * (to.y - from.y);
+            }
     }
-    if (shared != 2) return {};
-    for (const int corner : second)
-        if (corner != order[1] && corner != order[3]) order[2] = corner;
+    for (int row = 0; row < squares.y; ++row)
+        for (int column = 0; column < squares.x; ++column) {
+            const std::size_t square = std::size_t(row) * std::size_t(squares.x) + std::size_t(column);
+            const int area =
+                std::min(inkTile, screen.x - column * inkTile) * std::min(inkTile, screen.y - row * inkTile);
+            if (covered[square] >= area) hidden[square] = true;
+        }
+}
+
+std::optional<std::array<Vec2, 4>> Painter::OpaqueQuad(const DrawList::Command& command, std::size_t index) {
+    const std::optional<std::array<int, 4>> order = QuadOrder(command, index);
+    if (!order) return {};
     std::array<Vec2, 4> quad{}, uv{};
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        const DrawList::Point& point = command.points[std::size_t(order[corner])];
+        const DrawList::Point& point = command.points[std::size_t((*order)[corner])];
         // With alpha multiplied in, full alpha also means the normal blend.
         if (point.color.a != 255) return {};
         quad[corner] = {point.position.x, float(screen.y) - point.position.y};
@@ -1154,7 +1203,7 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
         }
         const Piece& piece = pieces[i];
         if (piece.isMask) {
-            Draw(commands.subspan(piece.command, piece.end - piece.command));
+            DrawMask(commands.subspan(piece.command, piece.end - piece.command));
             ++i;
             continue;
         }
@@ -1491,6 +1540,170 @@ void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command
     if (below) UseLayer(*below);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, mask.content.texture.get(), &content, &area);
+}
+
+void Painter::DrawMask(std::span<const DrawList::Command> commands) {
+    using enum DrawList::Command::Kind;
+    std::size_t masked = 0;
+    for (std::size_t i = 1; i + 1 < commands.size(); ++i) {
+        if (commands[i].kind == BeginMask) return Draw(commands);
+        if (commands[i].kind == BeginMasked) masked = i;
+    }
+    if (masked == 0) return Draw(commands);
+    const std::span<const DrawList::Command> shape = commands.subspan(1, masked - 1);
+    const MaskSide side = commands.back().side;
+    // Each triangle shown is compared with each of the shape's: beyond this many pairs, it is not worth the look.
+    constexpr std::size_t mostCompared = 16384;
+    std::size_t shown = 0, shaping = 0;
+    for (const DrawList::Command& command : shape) shaping += command.indices.size() / 3;
+    for (const DrawList::Command& command : commands.subspan(masked + 1)) shown += command.indices.size() / 3;
+    if (shown * shaping > mostCompared) return Draw(commands);
+    Rect shapeBounds{Vec2(1e30f), Vec2(-1e30f)};
+    for (const DrawList::Command& command : shape)
+        shapeBounds = shapeBounds.Union(command.bounds.Intersection(command.clip));
+    // Each command of what shows through, drawn directly or through the layers. It is drawn whole either way: the
+    // copy of its texture that it is drawn from, with reductions or not, is chosen for all of its triangles together.
+    struct Part {
+        std::size_t command = 0;
+        Rect bounds;
+        bool direct = true;
+    };
+    std::vector<Part> parts;
+    for (std::size_t c = masked + 1; c + 1 < commands.size(); ++c) {
+        const DrawList::Command& command = commands[c];
+        Part part{.command = c, .bounds = {Vec2(1e30f), Vec2(-1e30f)}};
+        for (std::size_t index = 0; index + 2 < command.indices.size(); index += 3) {
+            Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec2 at = command.points[std::size_t(command.indices[index + std::size_t(corner)])].position;
+                bounds = bounds.Union({at, at});
+            }
+            bounds = bounds.Intersection(command.clip);
+            if (bounds.isEmpty()) continue;
+            part.bounds = part.bounds.Union(bounds);
+            if (!part.direct) continue;
+            // A pixel of allowance, as what a triangle draws lies within its bounds.
+            const bool apart = !MayTouch(bounds, shapeBounds);
+            part.direct =
+                side == MaskSide::Inside ? !apart && SolidUnder(shape, {bounds.min - 1.f, bounds.max + 1.f}) : apart;
+        }
+        if (!part.bounds.isEmpty()) parts.push_back(part);
+    }
+    // What goes through the layers is drawn after what is drawn directly: what touches any of it, after it, goes
+    // through them too.
+    Rect cut{Vec2(1e30f), Vec2(-1e30f)};
+    std::vector<Rect> through;
+    for (Part& part : parts) {
+        if (part.direct)
+            part.direct =
+                std::ranges::none_of(through, [&](const Rect& earlier) { return MayTouch(earlier, part.bounds); });
+        if (part.direct) continue;
+        through.push_back(part.bounds);
+        cut = cut.Union(part.bounds);
+    }
+    const auto drawParts = [&](bool direct) {
+        for (const Part& part : parts)
+            if (part.direct == direct) {
+                const DrawList::Command& command = commands[part.command];
+                DrawTriangles(command, command.clip, 0, command.indices.size());
+            }
+    };
+    drawParts(true);
+    cut = cut.Intersection(commands.back().bounds);
+    if (cut.isEmpty()) return;
+    // The layers only as large as what goes through them: nothing outside it is laid.
+    SDL_Texture* const bottom = SDL_GetRenderTarget(renderer);
+    if (layers.empty()) layers.emplace_back();
+    MaskLayers& mask = layers.front();
+    BeginLayer(mask.shape, cut);
+    for (const DrawList::Command& command : shape)
+        if (const Rect clip = command.clip.Intersection(cut); !clip.isEmpty())
+            DrawTriangles(command, clip, 0, command.indices.size());
+    BeginLayer(mask.content, cut);
+    drawParts(false);
+    DrawList::Command end{.kind = EndMask, .bounds = cut, .clip = commands.back().clip, .side = side};
+    CloseMask(mask, end, nullptr, bottom);
+}
+
+bool Painter::SolidUnder(std::span<const DrawList::Command> shape, const Rect& area) {
+    const std::array<Vec2, 4> corners{area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+    std::vector<Rect> parts; // Of the area, each under an upright quad that is opaque there.
+    for (const DrawList::Command& command : shape) {
+        if (command.kind != DrawList::Command::Kind::Triangles || !Within(area, command.clip)) continue;
+        // Planned whole, as it is drawn: what the command shrinks most decides the copy and its reductions.
+        bool planned = false;
+        if (command.texture) {
+            const std::vector<GpuTextures::Run>& runs = textures.Plan(command, 0, command.indices.size());
+            planned = runs.size() == 1 && runs.front().texture;
+        }
+        for (std::size_t index = 0; index + 6 <= command.indices.size(); index += 3) {
+            const std::optional<std::array<int, 4>> order = QuadOrder(command, index);
+            if (!order) continue;
+            std::array<const DrawList::Point*, 4> quad{};
+            for (std::size_t corner = 0; corner < 4; ++corner)
+                quad[corner] = &command.points[std::size_t((*order)[corner])];
+            Rect reach{Vec2(1e30f), Vec2(-1e30f)};
+            for (const DrawList::Point* point : quad) reach = reach.Union({point->position, point->position});
+            if (!reach.Overlaps(area)) continue;
+            // With alpha multiplied in, full alpha also means the normal blend.
+            if (std::ranges::any_of(quad, [](const DrawList::Point* point) { return point->color.a != 255; })) continue;
+            // A parallelogram, on the screen and in its texture, maps one to the other evenly.
+            const Vec2 across = quad[1]->position - quad[0]->position, up = quad[3]->position - quad[0]->position;
+            const Vec2 uvAcross = quad[1]->uv - quad[0]->uv, uvUp = quad[3]->uv - quad[0]->uv;
+            if (glm::any(
+                    glm::greaterThan(glm::abs(quad[2]->position - quad[0]->position - across - up), Vec2(1e-3f))) ||
+                glm::any(glm::greaterThan(glm::abs(quad[2]->uv - quad[0]->uv - uvAcross - uvUp), Vec2(1e-6f))))
+                continue;
+            const float determinant = across.x * up.y - across.y * up.x;
+            if (std::abs(determinant) < 1e-3f) continue;
+            // Where each corner of the area lies along the quad's two sides, from 0 to 1 within it.
+            Rect uv{Vec2(1e30f), Vec2(-1e30f)};
+            bool inside = true;
+            for (const Vec2& at : corners) {
+                const Vec2 to = at - quad[0]->position;
+                const Vec2 along((to.x * up.y - to.y * up.x) / determinant,
+                                 (across.x * to.y - across.y * to.x) / determinant);
+                inside = inside && glm::all(glm::greaterThanEqual(along, Vec2(0))) &&
+                         glm::all(glm::lessThanEqual(along, Vec2(1)));
+                const Vec2 texel = quad[0]->uv + along.x * uvAcross + along.y * uvUp;
+                uv = uv.Union({texel, texel});
+            }
+            const auto opaque = [&](const Rect& within) {
+                if (command.texture.handle().isNull()) return true;
+                if (!command.texture) return false;
+                return planned && textures.IsOpaque(*command.texture, within);
+            };
+            if (inside && opaque(uv)) return true;
+            // An upright quad may cover a part of the area, and others the rest, as the slices of a sprite do.
+            const bool turned = across.x == 0 && up.y == 0;
+            if (!turned && (across.y != 0 || up.x != 0)) continue;
+            const Rect box = Rect{quad[0]->position, quad[0]->position}.Union({quad[2]->position, quad[2]->position});
+            const Rect part = box.Intersection(area);
+            if (part.isEmpty()) continue;
+            const auto texel = [&](Vec2 at) {
+                const Vec2 to = at - quad[0]->position;
+                if (turned) return quad[0]->uv + to.y / across.y * uvAcross + to.x / up.x * uvUp;
+                return quad[0]->uv + to.x / across.x * uvAcross + to.y / up.y * uvUp;
+            };
+            const Vec2 one = texel(part.min), other = texel(part.max);
+            if (opaque({glm::min(one, other), glm::max(one, other)})) parts.push_back(part);
+        }
+    }
+    // The parts' edges cut the area into cells, each wholly within a part or outside all of them.
+    std::vector<float> xs{area.min.x, area.max.x}, ys{area.min.y, area.max.y};
+    for (const Rect& part : parts) {
+        xs.insert(xs.end(), {part.min.x, part.max.x});
+        ys.insert(ys.end(), {part.min.y, part.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    for (std::size_t x = 0; x + 1 < xs.size(); ++x)
+        for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
+            if (xs[x] == xs[x + 1] || ys[y] == ys[y + 1]) continue;
+            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
+            if (std::ranges::none_of(parts, [&](const Rect& part) { return part.Contains(middle); })) return false;
+        }
+    return true;
 }
 
 SDL_Rect Painter::CoveringOnScreen(const Rect& rect) const {

@@ -197,6 +197,8 @@ private:
     void FindHidden(const DrawList& list);
     /// Hides the squares under what the pieces from `first` to `end` that no picture holds draw opaque.
     void HideUnderPieces(const DrawList& list, std::size_t first, std::size_t end);
+    /// Hides the squares under the opaque tiles of a gliding group's picture, where it is now laid.
+    void HideUnderGroup(const Group& group);
     /// The corners, on the screen from its top left, of the two triangles from `index` on, if they make a convex quad
     /// drawn wholly opaque; else of such a quad within it, if its middle is.
     std::optional<std::array<Vec2, 4>> OpaqueQuad(const DrawList::Command& command, std::size_t index);
@@ -254,6 +256,11 @@ private:
     void BeginLayer(Layer& layer, const Rect& bounds);
     /// Draws onto the layer in the screen's coordinates.
     void UseLayer(const Layer& layer);
+    /// Draws a mask of one level directly where it cuts nothing away: what lies where its shape is wholly opaque, or,
+    /// kept outside, where the shape has nothing. Only the rest goes through the layers, cut to what it covers.
+    void DrawMask(std::span<const DrawList::Command> commands);
+    /// Whether the shape's commands put down full alpha at every pixel of `area`, a rectangle of the screen.
+    bool SolidUnder(std::span<const DrawList::Command> shape, const Rect& area);
     /// `below` is the layer that the mask is laid onto, or null for the picture under all layers, `bottom`.
     void CloseMask(const MaskLayers& mask, const DrawList::Command& command, const Layer* below, SDL_Texture* bottom);
     SDL_Rect Covering(const Rect& rect) const;

@@ -446,6 +446,148 @@ TEST_F(Stills, AnOpaqueBoxOfAMeshHidesWhatLiesUnderIt) {
     }
 }
 
+// What a mask shows where its shape is wholly opaque, or, kept outside, where the shape is not, is drawn directly, and
+// only the rest through its layers: a shape whose middle alone is opaque, one laid in two slices side by side of which
+// one is soft, and squares kept outside one. Each case has squares that lie where nothing is cut, squares that reach
+// where something is, and squares after those that overlap them and so must stay over them. Each picture must be what
+// drawing all of it through the layers gives.
+TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
+    // Opaque in its middle half, translucent round it, clear at its rim.
+    Bitmap pixels({32, 32}, Color::clear);
+    for (int y = 2; y < 30; ++y)
+        for (int x = 2; x < 30; ++x)
+            pixels.SetPixel(x, y, x >= 8 && x < 24 && y >= 8 && y < 24 ? Color::white : Color::white.WithAlpha(0.5f));
+    const Texture soft(pixels);
+    // Opaque but for its right third.
+    Bitmap edge({32, 32}, Color::white);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 20; x < 32; ++x) edge.SetPixel(x, y, Color::white.WithAlpha(0.5f));
+    const Texture softEdge(edge);
+    const Texture white(Bitmap({4, 4}, Color::white));
+    const struct Square {
+        Vec2 min, max;
+        Color color;
+    } inside[] =
+        {
+            {{52, 52}, {70, 70}, Color::red},    // Within the opaque middle, 40 to 88.
+            {{30, 56}, {50, 76}, Color::green},  // Reaching past it.
+            {{48, 60}, {66, 80}, Color::blue},   // Within it, over the green.
+            {{70, 48}, {80, 58}, Color::yellow}, // Within it, apart from the rest.
+        },
+      sliced[] =
+          {
+              {{40, 30}, {90, 60}, Color::red},    // Across the seam, within the plain slice and the opaque part.
+              {{96, 50}, {114, 70}, Color::green}, // Reaching into the translucent part, from 101.
+              {{92, 64}, {100, 90}, Color::blue},  // Within the opaque part, over the green.
+          },
+      outside[] = {
+          {{4, 4}, {20, 20}, Color::red},          // Apart from the shape.
+          {{30, 30}, {60, 60}, Color::green},      // Over it.
+          {{10, 14}, {34, 24}, Color::blue},       // Over the red and the green.
+          {{108, 108}, {124, 124}, Color::yellow}, // Apart from it too.
+      };
+    const struct {
+        const char* what;
+        MaskSide side;
+        bool slices;
+        std::span<const Square> squares;
+    } cases[] = {
+        {"a shape with an opaque middle", MaskSide::Inside, false, inside},
+        {"a shape in slices", MaskSide::Inside, true, sliced},
+        {"squares kept outside", MaskSide::Outside, false, outside},
+    };
+    for (const auto& [what, side, slices, squares] : cases) {
+        const auto frame = [&](bool nested) {
+            list.Reset({128, 128});
+            list.Clear(Color::black);
+            for (int stripe = 0; stripe < 8; ++stripe)
+                Fill({16.f * float(stripe), 0}, {16.f * float(stripe) + 8, 128}, Color::magenta);
+            // Within a mask that cuts nothing, it is drawn through the layers as it is.
+            if (nested) {
+                list.BeginMask();
+                Fill({0, 0}, {128, 128}, Color::white);
+                list.BeginMasked();
+            }
+            const Color tint = Color::white;
+            list.BeginMask();
+            if (slices) {
+                Fill({20, 20}, {64, 100}, tint);
+                list.AddQuad(&softEdge, identity, {{64, 4}, {124, 124}}, whole, tint);
+            } else
+                list.AddQuad(&soft, identity, {{24, 24}, {104, 104}}, whole, tint);
+            list.BeginMasked(side);
+            // Each square a command of its own, as a plain shape and a sprite take turns.
+            for (std::size_t i = 0; i < squares.size(); ++i)
+                list.AddQuad(i % 2 ? &white : nullptr, identity, {squares[i].min, squares[i].max}, whole,
+                             squares[i].color);
+            list.EndMask();
+            if (nested) list.EndMask();
+        };
+        frame(true);
+        const Bitmap expected = Painter(renderer).Capture(list);
+        frame(false);
+        EXPECT_TRUE(Testing::SamePicture(Painter(renderer).Capture(list), expected)) << what;
+    }
+}
+
+// A strip of a sprite's mesh, opaque below and ragged above, goes over a still ground of stripes, by parts of a pixel
+// and so drawn as it is, or gliding by whole pixels and so laid from a picture of it; as a whole strip, and with a
+// triangle missing. The ground's picture is left out only in the squares that something opaque covers whole: each
+// frame must be what drawing everything gives.
+TEST_F(Stills, TheGroundIsLeftOutOnlyUnderWhatCoversItWhole) {
+    Bitmap pixels({32, 32}, Color::clear);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (y < 20 || (y < 26 && x % 8 < 3)) pixels.SetPixel(x, y, Color::green);
+    const Texture ground(pixels);
+    const Size screen(200, 200);
+    const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
+    const auto strip = [&](float left, int leaveOut) {
+        // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the opaque part.
+        const Rect at{{left, 12}, {left + 150, 178}};
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        const auto add = [&](float x, bool isTop) {
+            const Vec2 uv(x / 100, isTop ? 1.f : 0.f);
+            vertices.push_back({at.min + uv * at.size(), uv, Color::white});
+            return int(vertices.size()) - 1;
+        };
+        std::size_t i = 0, j = 0;
+        for (int triangle = 0; i + 1 < top.size() || j + 1 < bottom.size(); ++triangle) {
+            const int corner = add(top[i], true), below = add(bottom[j], false);
+            const bool alongTop = j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
+            const int next = alongTop ? add(top[++i], true) : add(bottom[++j], false);
+            if (triangle != leaveOut) indices.insert(indices.end(), {corner, below, next});
+        }
+        list.AddTriangles(&ground, identity, vertices, indices);
+    };
+    const struct {
+        const char* what;
+        float step;
+        int leaveOut;
+    } cases[] = {
+        {"drawn as it is", 1.37f, -1},
+        {"gliding", 2, -1},
+        {"drawn as it is, a triangle missing", 1.37f, 3},
+        {"gliding, a triangle missing", 2, 3},
+    };
+    for (const auto& [what, step, leaveOut] : cases) {
+        painter.emplace(renderer);
+        for (int frame = 0; frame < 24; ++frame) {
+            list.Reset(screen);
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer)
+                for (int stripe = 0; stripe < 10; ++stripe)
+                    Fill({20.f * float(stripe), 0}, {20.f * float(stripe) + 20, 200},
+                         Color(0.1f * float(stripe), 0.3f * float(layer), 1 - 0.1f * float(stripe)).WithAlpha(0.7f));
+            strip(-40 + step * float(frame), leaveOut);
+            ASSERT_TRUE(DrawsAsFresh()) << what << ", frame " << frame;
+        }
+        EXPECT_GE(painter->stillsDrawn(), 1) << what << ": the ground";
+        EXPECT_EQ(painter->groupsDrawn() > 0, step == 2) << what;
+    }
+}
+
 // Still pictures of hills that change height, and a mask that grows, each let go in turn: no framebuffer holds on to
 // what was let go, and what takes its place draws as it should.
 TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
