@@ -1383,25 +1383,11 @@ bool Painter::SplitOpaqueMiddle(const DrawList::Command& command, const GpuTextu
     // Up to sixteen more triangles and a further call cost about what 7,000 pixels of blended fill do, and a pixel
     // drawn unblended saves some two thirds of one: only a large middle pays.
     constexpr float leastSplit = 16384, leastMiddle = 16384;
-    // The corner that the first triangle has alone, the two that they share, and the second's own, round the quad.
-    const std::span<const int> first = std::span(command.indices).subspan(index, 3);
-    const std::span<const int> second = std::span(command.indices).subspan(index + 3, 3);
-    std::array<int, 4> order{};
-    int shared = 0;
-    for (int corner = 0; corner < 3; ++corner) {
-        if (std::ranges::find(second, first[std::size_t(corner)]) == second.end()) {
-            order[0] = first[std::size_t(corner)];
-            order[1] = first[std::size_t(corner + 1) % 3];
-            order[3] = first[std::size_t(corner + 2) % 3];
-        } else
-            ++shared;
-    }
-    if (shared != 2) return false;
-    for (const int corner : second)
-        if (corner != order[1] && corner != order[3]) order[2] = corner;
+    const std::optional<std::array<int, 4>> order = QuadOrder(command, index);
+    if (!order) return false;
     std::array<const DrawList::Point*, 4> corners{};
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        corners[corner] = &command.points[std::size_t(order[corner])];
+        corners[corner] = &command.points[std::size_t((*order)[corner])];
         const Pixel& color = corners[corner]->color;
         const Pixel& firstColor = corners[0]->color;
         if (color.a != 255 || color.r != firstColor.r || color.g != firstColor.g || color.b != firstColor.b)

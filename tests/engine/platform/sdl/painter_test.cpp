@@ -377,18 +377,22 @@ TEST_F(Stills, WhatTheOpaqueMiddleOfASpriteHidesIsLeftOut) {
     }
 }
 
+// Green, opaque up to row 20 of 32, with a ragged top.
+Bitmap RaggedGround() {
+    Bitmap pixels({32, 32}, Color::clear);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (y < 20 || (y < 26 && x % 8 < 3)) pixels.SetPixel(x, y, Color::green);
+    return pixels;
+}
+
 // A box of a sprite's mesh, laid as a strip of triangles between corners along its top and its bottom (more of them
 // than its own four, where neighbouring boxes meet it), hides what lies under its opaque part as a quad would: a red
 // band under all of it is cut, and a blue square under its middle left out. A strip with a triangle missing hides
 // nothing, though the triangles before the gap cover a box's corners. Each picture must be what drawing everything
 // gives.
 TEST_F(Stills, AnOpaqueBoxOfAMeshHidesWhatLiesUnderIt) {
-    // Opaque up to row 20 of 32, with a ragged top.
-    Bitmap pixels({32, 32}, Color::clear);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (y < 20 || (y < 26 && x % 8 < 3)) pixels.SetPixel(x, y, Color::green);
-    const Texture ground(pixels);
+    const Texture ground(RaggedGround());
     const Size screen(200, 200);
     // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the opaque part.
     const Rect at{{0, 0}, {200, 166}};
@@ -535,11 +539,7 @@ TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
 // triangle missing. The ground's picture is left out only in the squares that something opaque covers whole: each
 // frame must be what drawing everything gives.
 TEST_F(Stills, TheGroundIsLeftOutOnlyUnderWhatCoversItWhole) {
-    Bitmap pixels({32, 32}, Color::clear);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (y < 20 || (y < 26 && x % 8 < 3)) pixels.SetPixel(x, y, Color::green);
-    const Texture ground(pixels);
+    const Texture ground(RaggedGround());
     const Size screen(200, 200);
     const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
     const auto strip = [&](float left, int leaveOut) {
