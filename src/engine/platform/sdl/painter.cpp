@@ -53,6 +53,26 @@ bool MayTouch(const Rect& one, const Rect& other) {
            other.min.y < one.max.y + 1;
 }
 
+/// The part of the area that none of the rectangles covers: their edges cut it into cells, each wholly within one of
+/// them or outside all of them.
+float UncoveredArea(const Rect& area, std::span<const Rect> over) {
+    std::vector<float> xs{area.min.x, area.max.x}, ys{area.min.y, area.max.y};
+    for (const Rect& cover : over) {
+        xs.insert(xs.end(), {cover.min.x, cover.max.x});
+        ys.insert(ys.end(), {cover.min.y, cover.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    float uncovered = 0;
+    for (std::size_t x = 0; x + 1 < xs.size(); ++x)
+        for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
+            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
+            if (std::ranges::none_of(over, [&](const Rect& cover) { return cover.Contains(middle); }))
+                uncovered += (xs[x + 1] - xs[x]) * (ys[y + 1] - ys[y]);
+        }
+    return uncovered;
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     std::uint64_t x = (hash ^ value) + 0x9e3779b97f4a7c15;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
@@ -262,22 +282,7 @@ float Painter::ShownAbove(std::size_t first, const Rect& area) const {
     std::vector<Rect> over;
     for (const auto& [shown, piece] : coversFrom)
         if (piece >= first && shown.Overlaps(within)) over.push_back(shown.Intersection(within));
-    // The covers' edges cut the area into cells, each wholly within a cover or outside all of them.
-    std::vector<float> xs{within.min.x, within.max.x}, ys{within.min.y, within.max.y};
-    for (const Rect& cover : over) {
-        xs.insert(xs.end(), {cover.min.x, cover.max.x});
-        ys.insert(ys.end(), {cover.min.y, cover.max.y});
-    }
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    float hiddenThere = 0;
-    for (std::size_t x = 0; x + 1 < xs.size(); ++x)
-        for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
-            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
-            if (std::ranges::any_of(over, [&](const Rect& cover) { return cover.Contains(middle); }))
-                hiddenThere += (xs[x + 1] - xs[x]) * (ys[y + 1] - ys[y]);
-        }
-    return within.width() * within.height() - hiddenThere;
+    return UncoveredArea(within, over);
 }
 
 void Painter::AddCover(Rect shown) {
@@ -1675,21 +1680,7 @@ bool Painter::SolidUnder(std::span<const DrawList::Command> shape, const Rect& a
             if (opaque({glm::min(one, other), glm::max(one, other)})) parts.push_back(part);
         }
     }
-    // The parts' edges cut the area into cells, each wholly within a part or outside all of them.
-    std::vector<float> xs{area.min.x, area.max.x}, ys{area.min.y, area.max.y};
-    for (const Rect& part : parts) {
-        xs.insert(xs.end(), {part.min.x, part.max.x});
-        ys.insert(ys.end(), {part.min.y, part.max.y});
-    }
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    for (std::size_t x = 0; x + 1 < xs.size(); ++x)
-        for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
-            if (xs[x] == xs[x + 1] || ys[y] == ys[y + 1]) continue;
-            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
-            if (std::ranges::none_of(parts, [&](const Rect& part) { return part.Contains(middle); })) return false;
-        }
-    return true;
+    return UncoveredArea(area, parts) == 0;
 }
 
 SDL_Rect Painter::CoveringOnScreen(const Rect& rect) const {
