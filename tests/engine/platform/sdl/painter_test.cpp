@@ -386,6 +386,28 @@ Bitmap RaggedGround() {
     return pixels;
 }
 
+// Lays the texture over `at` as the baker lays a box of a mesh: each triangle takes the next corner along the top or
+// the bottom, more of them than the box's own four, as where neighbouring boxes meet it; the triangle `leaveOut` is
+// left out.
+void AddStrip(DrawList& list, const Texture& texture, const Rect& at, Color tint, int leaveOut) {
+    const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const auto add = [&](float x, bool isTop) {
+        const Vec2 uv(x / 100, isTop ? 1.f : 0.f);
+        vertices.push_back({at.min + uv * at.size(), uv, tint});
+        return int(vertices.size()) - 1;
+    };
+    std::size_t i = 0, j = 0;
+    for (int triangle = 0; i + 1 < top.size() || j + 1 < bottom.size(); ++triangle) {
+        const int corner = add(top[i], true), below = add(bottom[j], false);
+        const bool alongTop = j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
+        const int next = alongTop ? add(top[++i], true) : add(bottom[++j], false);
+        if (triangle != leaveOut) indices.insert(indices.end(), {corner, below, next});
+    }
+    list.AddTriangles(&texture, identity, vertices, indices);
+}
+
 // A box of a sprite's mesh, laid as a strip of triangles between corners along its top and its bottom (more of them
 // than its own four, where neighbouring boxes meet it), hides what lies under its opaque part as a quad would: a red
 // band under all of it is cut, and a blue square under its middle left out. A strip with a triangle missing hides
@@ -396,29 +418,7 @@ TEST_F(Stills, AnOpaqueBoxOfAMeshHidesWhatLiesUnderIt) {
     const Size screen(200, 200);
     // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the opaque part.
     const Rect at{{0, 0}, {200, 166}};
-    const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
-    const auto corner = [&](float x, bool isTop, Color tint) {
-        const Vec2 uv(x / 100, isTop ? 1.f : 0.f);
-        return Vertex{at.min + uv * at.size(), uv, tint};
-    };
-    // As the baker lays a box: each triangle takes the next corner along the top or the bottom.
-    const auto strip = [&](Color tint, int leaveOut) {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        const auto add = [&](const Vertex& vertex) {
-            vertices.push_back(vertex);
-            return int(vertices.size()) - 1;
-        };
-        std::size_t i = 0, j = 0;
-        for (int triangle = 0; i + 1 < top.size() || j + 1 < bottom.size(); ++triangle) {
-            const int left = add(corner(top[i], true, tint)), below = add(corner(bottom[j], false, tint));
-            const bool alongTop = j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
-            const int next = alongTop ? add(corner(top[++i], true, tint)) : add(corner(bottom[++j], false, tint));
-            if (triangle == leaveOut) continue;
-            indices.insert(indices.end(), {left, below, next});
-        }
-        list.AddTriangles(&ground, identity, vertices, indices);
-    };
+    const auto strip = [&](Color tint, int leaveOut) { AddStrip(list, ground, at, tint, leaveOut); };
     const struct {
         const char* what;
         int leaveOut;
@@ -541,25 +541,9 @@ TEST_F(Stills, AMaskIsDrawnDirectlyWhereItCutsNothing) {
 TEST_F(Stills, TheGroundIsLeftOutOnlyUnderWhatCoversItWhole) {
     const Texture ground(RaggedGround());
     const Size screen(200, 200);
-    const std::vector<float> top{0, 30, 70, 100}, bottom{0, 50, 100};
     const auto strip = [&](float left, int leaveOut) {
         // Drawn larger than its pixels, by no whole number, so that filtering blends the edge of the opaque part.
-        const Rect at{{left, 12}, {left + 150, 178}};
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        const auto add = [&](float x, bool isTop) {
-            const Vec2 uv(x / 100, isTop ? 1.f : 0.f);
-            vertices.push_back({at.min + uv * at.size(), uv, Color::white});
-            return int(vertices.size()) - 1;
-        };
-        std::size_t i = 0, j = 0;
-        for (int triangle = 0; i + 1 < top.size() || j + 1 < bottom.size(); ++triangle) {
-            const int corner = add(top[i], true), below = add(bottom[j], false);
-            const bool alongTop = j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1]);
-            const int next = alongTop ? add(top[++i], true) : add(bottom[++j], false);
-            if (triangle != leaveOut) indices.insert(indices.end(), {corner, below, next});
-        }
-        list.AddTriangles(&ground, identity, vertices, indices);
+        AddStrip(list, ground, {{left, 12}, {left + 150, 178}}, Color::white, leaveOut);
     };
     const struct {
         const char* what;
