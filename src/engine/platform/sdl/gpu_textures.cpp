@@ -5,6 +5,9 @@
 
 #include <SDL_opengl.h>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <array>
 #include <functional>
 #include <optional>
@@ -21,6 +24,9 @@ constexpr float sharpness = -0.65f;
 /// smallest reduction, and the span by which that pixel's edges may stand off the copy's own.
 constexpr float mipmapReach = (1.5f + 1) * (1 << reductions);
 constexpr std::size_t noPart = std::size_t(-1);
+/// The driver frees what it held for textures let go of, and for the frames it has drawn, into the heap, which keeps
+/// the pages given back to it until asked: without a GPU, some megabytes, the most after heavy frames.
+constexpr int framesBetweenTrims = 60;
 
 void Premultiply(std::span<Pixel> pixels) {
     for (Pixel& pixel : pixels) {
@@ -422,6 +428,12 @@ std::size_t GpuTextures::BytesKept() const {
 }
 
 void GpuTextures::UploadResident() {
+    if (++framesSinceTrim >= framesBetweenTrims) {
+        framesSinceTrim = 0;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     DropUnused();
     // Those not drawn yet are sent when first drawn, at the scale they are drawn at.
     for (const Texture* texture : Texture::All())

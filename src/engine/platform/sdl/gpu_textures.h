@@ -52,7 +52,8 @@ public:
     /// Moves whenever a copy of the texture is sent again or another copy comes to draw what one drew, so that a
     /// picture made from them is known to be out of date; not when a copy is first sent, for what nothing drew before.
     std::uint32_t Changes(const Texture& texture) const;
-    /// Brings the GPU's copies of the textures drawn lately up to date.
+    /// Brings the GPU's copies of the textures drawn lately up to date, and now and then gives the heap's free pages
+    /// back to the system.
     void UploadResident();
     /// Lets go of the copies of textures that are gone or have not been drawn for a while.
     void DropUnused();
@@ -129,6 +130,7 @@ private:
         std::size_t part;
     };
     std::vector<Triangle> triangles;
+    int framesSinceTrim = 0;
 };
 
 }

@@ -863,7 +863,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         kept.area = whole;
         if (const SDL_Rect covered = Covering(kept.bounds); !kept.bottom)
             kept.area = SDL_IntersectRect(&covered, &whole, &kept.area) ? kept.area : SDL_Rect{0, 0, 1, 1};
-        kept.picture = TargetTexture(renderer, {kept.area.w, kept.area.h});
+        kept.picture = TargetTexture(targets, {kept.area.w, kept.area.h});
         origin = {kept.area.x, kept.area.y};
         SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
         SDL_SetRenderTarget(renderer, kept.picture.get());
@@ -882,6 +882,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         }
         origin = Size(0);
     }
+    targets.LetGo();
     SDL_SetRenderTarget(renderer, target);
 }
 
@@ -1501,6 +1502,8 @@ void Painter::BeginLayer(Layer& layer, const Rect& bounds) {
     if (!layer.texture || area.w > layer.size.x || area.h > layer.size.y) {
         const Size needed = glm::max(Size(area.w, area.h), layer.size);
         layer.size = glm::min((needed + step - 1) / step * step, screen);
+        // The smaller one goes first, so that the two do not stand at once.
+        layer.texture = {};
         layer.texture = TargetTexture(renderer, layer.size);
     }
     layer.origin = {std::min(area.x, screen.x - layer.size.x), std::min(area.y, screen.y - layer.size.y)};
@@ -1898,6 +1901,7 @@ void Painter::KeepGroups(const DrawList& list, SDL_Texture* target) {
     }
     for (const Group& group : groups)
         for (const std::size_t member : group.members) inGroup[member] = true;
+    targets.LetGo();
     SDL_SetRenderTarget(renderer, target);
 }
 
@@ -1923,7 +1927,7 @@ void Painter::MakeGroup(const DrawList& list, Group& group) {
     const Size first = glm::floor(drawn.min), last = glm::ceil(drawn.max);
     group.area = {first.x, screen.y - last.y, std::max(last.x - first.x, 1), std::max(last.y - first.y, 1)};
     group.moved = Size(0);
-    group.picture = TargetTexture(renderer, {group.area.w, group.area.h});
+    group.picture = TargetTexture(targets, {group.area.w, group.area.h});
     ++drawnGroups;
     SDL_SetTextureScaleMode(group.picture.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(group.picture.get(), Over());

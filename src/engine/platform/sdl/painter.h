@@ -14,7 +14,7 @@ namespace Engine::Sdl {
 /// Carries out draw lists with SDL's renderer.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer(renderer), textures(renderer) {}
+    explicit Painter(SDL_Renderer* renderer) : renderer(renderer), textures(renderer), targets(renderer) {}
 
     void UploadResident() { textures.UploadResident(); }
     /// Onto the window, unless a target is given.
@@ -269,6 +269,8 @@ private:
 
     SDL_Renderer* renderer;
     GpuTextures textures;
+    /// The textures of pictures let go of while others are made; before the pictures, so that it outlives them.
+    TargetPool targets;
     Size screen{0};
     /// Where the picture being drawn into begins on the screen, from its top left.
     Size origin{0};

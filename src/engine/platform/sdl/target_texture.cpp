@@ -1,18 +1,35 @@
 #include "engine/platform/sdl/target_texture.h"
 
 #include <SDL_opengl.h>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 namespace Engine::Sdl {
 
 TargetTexture::TargetTexture(SDL_Renderer* renderer, Size size)
-    : renderer(renderer), texture(CreateTexture(renderer, size, SDL_TEXTUREACCESS_TARGET)) {}
+    : renderer(renderer), size(size), texture(CreateTexture(renderer, size, SDL_TEXTUREACCESS_TARGET)) {}
+
+TargetTexture::TargetTexture(TargetPool& pool, Size size) : renderer(pool.renderer), pool(&pool), size(size) {
+    const auto spare = std::ranges::find(pool.spares, size, &TargetPool::Spare::size);
+    if (spare == pool.spares.end()) {
+        texture = CreateTexture(renderer, size, SDL_TEXTUREACCESS_TARGET);
+        SDL_GetTextureScaleMode(texture.get(), &pool.freshScaling);
+        return;
+    }
+    texture = std::move(spare->texture);
+    pool.spares.erase(spare);
+    // As a new one comes.
+    SDL_SetTextureBlendMode(texture.get(), Over());
+    SDL_SetTextureScaleMode(texture.get(), pool.freshScaling);
+}
 
 TargetTexture& TargetTexture::operator=(TargetTexture&& other) noexcept {
     if (this != &other) {
         Release();
         renderer = std::exchange(other.renderer, nullptr);
+        pool = std::exchange(other.pool, nullptr);
+        size = other.size;
         texture = std::move(other.texture);
     }
     return *this;
@@ -20,6 +37,13 @@ TargetTexture& TargetTexture::operator=(TargetTexture&& other) noexcept {
 
 void TargetTexture::Release() {
     if (!texture) return;
+    if (pool)
+        pool->spares.push_back({size, std::move(texture)});
+    else
+        Destroy(renderer, std::move(texture));
+}
+
+void TargetTexture::Destroy(SDL_Renderer* renderer, GpuTexture texture) {
     SDL_RendererInfo info;
     using Attach = void(GLenum, GLenum, GLenum, GLuint, GLint);
     const auto attach = reinterpret_cast<Attach*>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
@@ -32,6 +56,11 @@ void TargetTexture::Release() {
         }
     }
     texture.reset();
+}
+
+void TargetPool::LetGo() {
+    for (Spare& spare : spares) TargetTexture::Destroy(renderer, std::move(spare.texture));
+    spares.clear();
 }
 
 }

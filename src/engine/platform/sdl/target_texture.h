@@ -2,7 +2,11 @@
 
 #include "engine/platform/sdl/gpu_textures.h"
 
+#include <vector>
+
 namespace Engine::Sdl {
+
+class TargetPool;
 
 /// A texture drawn into. SDL's OpenGL renderer keeps a framebuffer for each size of target, and that framebuffer holds
 /// on to the last texture drawn into it after the texture is destroyed: a still picture or a layer let go would stay
@@ -12,6 +16,9 @@ public:
     TargetTexture() = default;
     /// Throws when the GPU refuses.
     TargetTexture(SDL_Renderer* renderer, Size size);
+    /// One that the pool holds of this size, if any, else a new one; either holds nothing but transparent pixels once
+    /// cleared. Let go of, it goes back to the pool.
+    TargetTexture(TargetPool& pool, Size size);
     TargetTexture(TargetTexture&& other) noexcept = default;
     TargetTexture& operator=(TargetTexture&& other) noexcept;
     ~TargetTexture() { Release(); }
@@ -20,10 +27,43 @@ public:
     explicit operator bool() const { return bool(texture); }
 
 private:
+    friend class TargetPool;
     void Release();
+    /// Takes it off its framebuffer and destroys it.
+    static void Destroy(SDL_Renderer* renderer, GpuTexture texture);
 
     SDL_Renderer* renderer = nullptr;
+    TargetPool* pool = nullptr;
+    Size size{0};
     GpuTexture texture;
+};
+
+/// Holds the textures of pictures let go of for a moment, so that a picture made again at the size it had is drawn
+/// into its old texture. A destroyed texture stays in memory without a GPU until the work queued with it is done, and
+/// a new one is cleared as it is made: both would stand at once, for nothing.
+class TargetPool {
+public:
+    explicit TargetPool(SDL_Renderer* renderer) : renderer(renderer) {}
+    TargetPool(const TargetPool&) = delete;
+    TargetPool& operator=(const TargetPool&) = delete;
+    ~TargetPool() { LetGo(); }
+
+    /// Destroys the textures that nothing has taken again.
+    void LetGo();
+    /// How many it holds.
+    std::size_t size() const { return spares.size(); }
+
+private:
+    friend class TargetTexture;
+    struct Spare {
+        Size size;
+        GpuTexture texture;
+    };
+
+    SDL_Renderer* renderer;
+    std::vector<Spare> spares;
+    /// How a new texture samples, which one taken again is given back.
+    SDL_ScaleMode freshScaling = SDL_ScaleModeNearest;
 };
 
 }

@@ -607,6 +607,64 @@ TEST_F(Stills, WhatIsLetGoIsHeldNowhere) {
     EXPECT_EQ(FramebuffersHoldingTextures(renderer), 0);
 }
 
+/// A quad of half-transparent colours drawn into `picture`, which is then laid twice its size over a blue ground, with
+/// the blending and the sampling that the picture has; what that puts down.
+Bitmap LaidOverBlue(SDL_Renderer* renderer, SDL_Texture* picture) {
+    SDL_SetRenderTarget(renderer, picture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {128, 0, 0, 128}, {0, 0}},
+                                             {{8, 0}, {0, 128, 0, 128}, {0, 0}},
+                                             {{8, 8}, {0, 0, 128, 128}, {0, 0}},
+                                             {{0, 8}, {128, 128, 0, 128}, {0, 0}}}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners.data(), 4, indices.data(), 6);
+    const TargetTexture ground(renderer, {16, 16});
+    SDL_SetRenderTarget(renderer, ground.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect twice{0, 0, 16, 16};
+    SDL_RenderCopy(renderer, picture, nullptr, &twice);
+    Bitmap laid({16, 16});
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, laid.pixels().data(), 16 * int(sizeof(Pixel)));
+    SDL_SetRenderTarget(renderer, nullptr);
+    return laid;
+}
+
+// A picture made again at the size it had is drawn into the texture of the one let go, which must then blend and
+// sample as a new one does, whatever the picture before it did; one of another size is new, and what nothing takes
+// again is let go of whole.
+TEST_F(Stills, ATextureTakenAgainIsAsANewOne) {
+    TargetPool pool(renderer);
+    TargetTexture fresh(renderer, {8, 8});
+    const Bitmap expected = LaidOverBlue(renderer, fresh.get());
+    SDL_ScaleMode freshScaling = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(fresh.get(), &freshScaling);
+    fresh = {};
+
+    TargetTexture first(pool, {8, 8});
+    SDL_Texture* const used = first.get();
+    // Laid unblended, as the bottom picture is, and sampled otherwise.
+    SDL_SetTextureBlendMode(used, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(used, freshScaling == SDL_ScaleModeNearest ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    first = {};
+    EXPECT_EQ(pool.size(), 1u);
+    TargetTexture again(pool, {8, 8});
+    EXPECT_EQ(again.get(), used);
+    EXPECT_EQ(pool.size(), 0u);
+    EXPECT_TRUE(Testing::SamePicture(LaidOverBlue(renderer, again.get()), expected));
+
+    TargetTexture other(pool, {8, 4});
+    EXPECT_NE(other.get(), used);
+    again = {};
+    other = {};
+    EXPECT_EQ(pool.size(), 2u);
+    EXPECT_EQ(FramebuffersHoldingTextures(renderer), 1) << "the one drawn into, held by the pool";
+    pool.LetGo();
+    EXPECT_EQ(pool.size(), 0u);
+    EXPECT_EQ(FramebuffersHoldingTextures(renderer), 0);
+}
+
 /// The list drawn as the painter once drew every triangle: blended, filtered, straight from the texture as sent.
 Bitmap DrawnPlainly(SDL_Renderer* renderer, const DrawList& list) {
     GpuTextures textures(renderer);
