@@ -29,6 +29,16 @@ public:
     const GpuTextures& gpuTextures() const { return textures; }
     /// The pixels that the last frame left out, as what was drawn over them hides them.
     float leftOut() const { return hiddenArea; }
+    /// For a window whose pixels stay as the last frame left them: each frame onto it is then drawn only where it may
+    /// differ from the last one, which saves a software rasteriser the rest.
+    void DrawOnlyChanges(bool on) {
+        drawsChanges = on;
+        ForgetFrame();
+    }
+    /// The window no longer holds the last frame painted onto it: the next one is drawn whole.
+    void ForgetFrame() { frameHeld = false; }
+    /// Where the last frame onto the window was drawn, from the screen's top left; the whole screen if it was whole.
+    const std::vector<SDL_Rect>& lastDrawn() const { return changed; }
 
 private:
     /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
@@ -233,6 +243,31 @@ private:
     /// touches none of the members after it, so that it may be drawn over their picture.
     bool OthersCommute(std::size_t begin, std::size_t end, const std::vector<std::size_t>& members) const;
     void Clear(Color color);
+    /// Where a piece may draw, on the screen from its top left: its triangle's corners, or only its bounds.
+    struct Outline {
+        std::array<Vec2, 3> corners{};
+        bool triangle = false;
+        Rect bounds;
+    };
+    void TakeOutlines(const DrawList& list);
+    /// Marks the squares of `changes` that the outline may draw on.
+    void MarkChanged(const Outline& outline, std::vector<bool>& changes) const;
+    /// Finds the few rectangles of the window where this frame may differ from the one that the window holds. False if
+    /// the frame is to be drawn whole.
+    bool FindChanged(const DrawList& list);
+    /// What of the still pictures and gliding groups may draw otherwise than the pieces they hold.
+    struct PictureMark {
+        const SDL_Texture* picture = nullptr;
+        Rect bounds;
+        std::size_t members = 0;
+        bool operator==(const PictureMark&) const = default;
+    };
+    std::vector<PictureMark> MarkPictures() const;
+    /// Clips what is drawn next to `area` (or nothing), within the rectangle being drawn again. False if nothing of
+    /// `area` lies there.
+    bool ClipTo(const SDL_Rect* area);
+    /// Whether something within `bounds` may draw in the rectangle being drawn again, if only part of the window is.
+    bool Reaches(const Rect& bounds) const;
     void DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
                        std::size_t endIndex);
     /// A run of a batch's triangles drawn the same way: blended or not, filtered or not.
@@ -313,6 +348,15 @@ private:
     std::vector<Group> groups; ///< In the order of their pieces.
     std::vector<bool> inGroup;
     int drawnGroups = 0;
+    bool drawsChanges = false;
+    /// The window holds the last frame painted onto it.
+    bool frameHeld = false;
+    std::vector<Outline> outlines, lastOutlines;
+    std::vector<PictureMark> pictureMarks;
+    int lastDrawnStills = 0, lastDrawnGroups = 0;
+    std::vector<SDL_Rect> changed;
+    /// The rectangle of the window being drawn again, while only part of it is.
+    std::optional<SDL_Rect> redrawn;
 };
 
 }

@@ -862,5 +862,79 @@ TEST_F(Stills, WhatLiesBetweenALanesPiecesKeepsItsPlace) {
     }
 }
 
+// A window that keeps its pixels from frame to frame is drawn only where the frame changed: frame after frame, it must
+// show what drawing everything gives. Pieces move by parts of a pixel and glide by whole ones, come and go, swap
+// places, are cut by a mask, stand still as pictures and change; the background changes once.
+TEST_F(Stills, AWindowDrawnOnlyWhereItChangedShowsTheWholeFrame) {
+    // Two windows, the one drawn only where the frame changed, the other whole: a window's rows are laid the other way
+    // up from a texture's, and an edge on a pixel's middle may fall on either side of it.
+    const Size screen(128, 96);
+    struct Shown {
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        ~Shown() {
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+        }
+        Bitmap Pixels(Size size) const {
+            Bitmap pixels(size);
+            SDL_SetRenderTarget(renderer, nullptr);
+            if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(),
+                                     size.x * int(sizeof(Pixel))) != 0)
+                throw std::runtime_error(SDL_GetError());
+            return pixels;
+        }
+    } partWindow, wholeWindow;
+    for (Shown* shown : {&partWindow, &wholeWindow}) {
+        shown->window = SDL_CreateWindow("", 0, 0, screen.x, screen.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        shown->renderer =
+            shown->window ? SDL_CreateRenderer(shown->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+                          : nullptr;
+        ASSERT_TRUE(shown->renderer) << SDL_GetError();
+    }
+    const Texture grass(Bitmap({4, 4}, Color::green.WithAlpha(0.5f)));
+    Painter partly(partWindow.renderer), wholly(wholeWindow.renderer);
+    partly.DrawOnlyChanges(true);
+    int drawnPartly = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        list.Reset(screen);
+        list.Clear(frame < 60 ? Color::black : Color::blue);
+        // Hills that stand still, and change colour for a while.
+        const Color hills = frame >= 25 && frame < 40 ? Color::yellow : Color::green;
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 30.f + 6 * float(layer)}, {128, 96}, hills.WithAlpha(0.4f));
+        // A lane gliding by whole pixels, and grass that wanders within the float's rounding.
+        const float lane = float(frame) - 150.3f;
+        for (int strip = 0; strip < 3; ++strip)
+            Fill({lane + 13.3f * float(strip), 2.5f + 6 * float(strip)}, {lane + 400, 8.25f + 6 * float(strip)},
+                 Color(0.3f, 0.2f * float(strip), 0.4f).WithAlpha(0.6f));
+        const float camera = 1000.f + 0.0137f * float(frame);
+        list.AddQuad(&grass, identity, {{(camera + 60.45f) - camera, 20.6f}, {(camera + 90.7f) - camera, 40}}, whole,
+                     Color::white);
+        // A ball moving by parts of a pixel, a spot that comes and goes, two squares that swap places.
+        const float ball = 1.3f * float(frame);
+        Fill({ball, 50.5f}, {ball + 9, 59.5f}, Color::red.WithAlpha(0.7f));
+        if (frame / 6 % 2 == 0) Fill({100, 70}, {108, 78}, Color::white);
+        const bool swapped = frame / 9 % 2 == 1;
+        Fill({20, 62}, {40, 82}, (swapped ? Color::magenta : Color::cyan).WithAlpha(0.6f));
+        Fill({30, 68}, {50, 88}, (swapped ? Color::cyan : Color::magenta).WithAlpha(0.6f));
+        // A mask, whose content shifts now and then.
+        list.BeginMask();
+        Fill({70, 60}, {96, 86}, Color::white);
+        Fill({74, 56}, {92, 90}, Color::white.WithAlpha(0.5f));
+        list.BeginMasked();
+        const float shift = float(frame / 15 * 3);
+        Fill({64 + shift, 58}, {84 + shift, 88}, Color::yellow);
+        list.EndMask();
+
+        partly.Paint(list);
+        wholly.Paint(list);
+        const std::vector<SDL_Rect>& drawn = partly.lastDrawn();
+        drawnPartly += drawn.size() != 1 || drawn.front().w * drawn.front().h < screen.x * screen.y;
+        ASSERT_TRUE(Testing::SamePicture(partWindow.Pixels(screen), wholeWindow.Pixels(screen))) << frame;
+    }
+    EXPECT_GT(drawnPartly, 45) << "most frames drawn only in part";
+    EXPECT_GE(partly.stillsDrawn(), 2) << "the hills, and again as they change";
+    EXPECT_GE(partly.groupsDrawn(), 1) << "the lane";
+}
 }
 }
