@@ -85,6 +85,8 @@ struct FrameCopy {
     void* (*display)() = nullptr;
     unsigned long (*drawable)() = nullptr;
     void (*copy)(void*, unsigned long, int, int, int, int) = nullptr;
+    /// The renderer's, whose drawable is the window's.
+    SDL_GLContext context = nullptr;
 
     explicit operator bool() const { return copy; }
 };
@@ -92,7 +94,7 @@ struct FrameCopy {
 /// On a software rasteriser under X that can copy its back buffer out and keep it, the painter draws only what changed
 /// from frame to frame. Elsewhere nothing is offered: the back buffer is lost at each swap, and a graphics card
 /// draws the whole frame for less than keeping track would save.
-FrameCopy OfferedCopy(SDL_Renderer* renderer) {
+FrameCopy OfferedCopy(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
         SDL_GetCurrentVideoDriver() != std::string_view("x11"))
@@ -106,6 +108,8 @@ FrameCopy OfferedCopy(SDL_Renderer* renderer) {
     if (!getString || !extensions || !offered.display || !offered.drawable || !offered.copy) return {};
     // The renderer's context is current once it has done something.
     SDL_RenderFlush(renderer);
+    offered.context = SDL_GL_GetCurrentContext();
+    if (!offered.context || SDL_GL_GetCurrentWindow() != window) return {};
     constexpr unsigned glRenderer = 0x1F01;
     const auto* name = reinterpret_cast<const char*>(getString(glRenderer));
     void* const display = offered.display();
@@ -130,21 +134,22 @@ struct Window::Parts {
     explicit Parts(const Options& options)
         : offscreen(options.offscreen), video(offscreen), window(OpenWindow(options), SDL_DestroyWindow),
           renderer(OpenRenderer(window.get(), offscreen), SDL_DestroyRenderer), painter(renderer.get()),
-          copy(offscreen ? FrameCopy{} : OfferedCopy(renderer.get())) {
+          copy(offscreen ? FrameCopy{} : OfferedCopy(window.get(), renderer.get())) {
         painter.DrawOnlyChanges(bool(copy));
     }
 
     void Show() {
+        SDL_RenderFlush(renderer.get());
+        if (copy && SDL_GL_GetCurrentContext() != copy.context) SDL_GL_MakeCurrent(window.get(), copy.context);
         Size pixels;
         SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
         const unsigned long drawable = copy ? copy.drawable() : 0;
         void* const display = copy ? copy.display() : nullptr;
-        if (!drawable || !display) {
+        if (!drawable || !display || SDL_GL_GetCurrentWindow() != window.get()) {
             painter.ForgetFrame();
             SDL_RenderPresent(renderer.get());
             return;
         }
-        SDL_RenderFlush(renderer.get());
         // All of it, every frame: what the window system lost of the window (an expose, a window over it) comes back.
         copy.copy(display, drawable, 0, 0, pixels.x, pixels.y);
     }

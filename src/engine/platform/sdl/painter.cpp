@@ -150,6 +150,13 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
             DrawPieces(list, 0, pieces.size(), Drawn::All);
         }
     redrawn.reset();
+    // A texture sent again while the frame was drawn changes what its pieces look like outside the rectangles too.
+    if (!target && drawsChanges && !copiesDrawn.empty())
+        if (CopiesOf(list) != copiesDrawn) {
+            changed.assign(1, {0, 0, screen.x, screen.y});
+            if (showsBackground) Clear(list.background());
+            DrawPieces(list, 0, pieces.size(), Drawn::All);
+        }
     // Another picture painted in between, or a capture, leaves the window's frame behind the pairing of pieces.
     frameHeld = drawsChanges && !target;
     std::swap(traces, lastTraces);
@@ -1211,9 +1218,12 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
     auto nextGroup =
         drawn == Drawn::InPicture ? groups.end() : std::ranges::lower_bound(groups, first, std::less(), &Group::begin);
     for (std::size_t i = first; i < end;) {
-        if (nextGroup != groups.end() && nextGroup->begin == i) LayGroup(*nextGroup++);
+        if (nextGroup != groups.end() && nextGroup->begin == i) {
+            if (!planning) LayGroup(*nextGroup);
+            ++nextGroup;
+        }
         if (nextStill != stills.end() && nextStill->begin == i) {
-            LayStill(*nextStill);
+            if (!planning) LayStill(*nextStill);
             DrawPieces(list, i, nextStill->end, Drawn::OverPicture);
             i = nextStill->end;
             ++nextStill;
@@ -1226,7 +1236,8 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
         }
         const Piece& piece = pieces[i];
         if (piece.isMask) {
-            if (Reaches(piece.bounds)) DrawMask(commands.subspan(piece.command, piece.end - piece.command));
+            if (!planning && Reaches(piece.bounds))
+                DrawMask(commands.subspan(piece.command, piece.end - piece.command));
             ++i;
             continue;
         }
@@ -1243,7 +1254,10 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
             ++last;
         Rect reach = piece.bounds;
         for (std::size_t k = i + 1; redrawn && k <= last; ++k) reach = reach.Union(pieces[k].bounds);
-        if (Reaches(reach)) DrawTriangles(commands[piece.command], clipOf(piece), piece.index, pieces[last].index + 3);
+        if (planning)
+            planning->emplace_back(i, last + 1);
+        else if (Reaches(reach))
+            DrawTriangles(commands[piece.command], clipOf(piece), piece.index, pieces[last].index + 3);
         i = last + 1;
     }
 }
@@ -1260,6 +1274,13 @@ void Painter::Clear(Color color) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &*redrawn);
+}
+
+std::vector<std::uint32_t> Painter::CopiesOf(const DrawList& list) const {
+    std::vector<std::uint32_t> copies;
+    for (const DrawList::Command& command : list.commands())
+        copies.push_back(command.texture ? textures.Changes(*command.texture) : 0);
+    return copies;
 }
 
 bool Painter::Reaches(const Rect& bounds) const {
@@ -1347,6 +1368,27 @@ bool Painter::FindChanged(const DrawList& list) {
     pictureMarks = std::move(marks);
     lastDrawnStills = drawnStills, lastDrawnGroups = drawnGroups;
     changed.clear();
+    copiesDrawn.clear();
+    // What a run of a batch is drawn with, its textures and their filtering, is chosen for all of its triangles
+    // together: where that changes, the run's unchanged triangles come out otherwise too.
+    std::vector<std::pair<std::size_t, std::size_t>> runsDrawn;
+    planning = &runsDrawn;
+    DrawPieces(list, 0, pieces.size(), Drawn::All);
+    planning = nullptr;
+    std::swap(drawnWith, lastDrawnWith);
+    drawnWith.assign(pieces.size(), 0);
+    for (const auto& [begin, end] : runsDrawn) {
+        const DrawList::Command& command = list.commands()[pieces[begin].command];
+        const std::size_t firstIndex = pieces[begin].index;
+        std::uint64_t with = Mix(1, end - begin);
+        for (const GpuTextures::Run& run : textures.Plan(command, firstIndex, pieces[end - 1].index + 3)) {
+            with = Mix(with, std::bit_cast<std::uintptr_t>(run.texture));
+            with = Mix(with, Bits(run.uvScale) ^ std::uint64_t(run.reduced));
+            with = Mix(with, Bits(run.uvOffset));
+            with = Mix(with, (run.begin - firstIndex) | std::uint64_t(run.end - firstIndex) << 32);
+        }
+        std::fill(drawnWith.begin() + std::ptrdiff_t(begin), drawnWith.begin() + std::ptrdiff_t(end), with);
+    }
     if (!frameHeld || !picturesAsThey || list.background() != lastBackground ||
         lastOutlines.size() != lastMatched.size()) {
         changed.push_back({0, 0, screen.x, screen.y});
@@ -1355,6 +1397,10 @@ bool Painter::FindChanged(const DrawList& list) {
     const std::span<const DrawList::Command> commands = list.commands();
     const Size across = (screen + changeTile - 1) / changeTile;
     std::vector<bool> changes(std::size_t(across.x) * std::size_t(across.y), false);
+    const auto mark = [&](std::size_t i) {
+        MarkChanged(outlines[i], changes);
+        if (matched[i] != none) MarkChanged(lastOutlines[matched[i]], changes);
+    };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (matched[i] == none) {
             MarkChanged(outlines[i], changes);
@@ -1369,13 +1415,17 @@ bool Painter::FindChanged(const DrawList& list) {
                                 &commands[piece.command]
                                      .points[std::size_t(commands[piece.command].indices[piece.index + corner])],
                                 sizeof(DrawList::Point)) != 0) {
-                    MarkChanged(outlines[i], changes);
-                    MarkChanged(lastOutlines[matched[i]], changes);
+                    mark(i);
                     break;
                 }
     }
     for (std::size_t j = 0; j < lastMatched.size(); ++j)
         if (lastMatched[j] == none) MarkChanged(lastOutlines[j], changes);
+    // Each triangle now and then is drawn the way its run was: where that differs, it may come out otherwise.
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (matched[i] != none && (matched[i] >= lastDrawnWith.size() || lastDrawnWith[matched[i]] != drawnWith[i]))
+            mark(i);
+    copiesDrawn = CopiesOf(list);
 
     // Runs of changed squares in bands of rows, joined two by two, those that add the least first, until few are left:
     // each rectangle costs a further draw of everything that reaches into it.
@@ -1398,7 +1448,13 @@ bool Painter::FindChanged(const DrawList& list) {
         }
     }
     const auto area = [](const SDL_Rect& rect) { return std::int64_t(rect.w) * rect.h; };
-    while (runs.size() > mostChanged) {
+    const auto overlapping = [&] {
+        for (std::size_t a = 0; a < runs.size(); ++a)
+            for (std::size_t b = a + 1; b < runs.size(); ++b)
+                if (SDL_HasIntersection(&runs[a], &runs[b])) return true;
+        return false;
+    };
+    while (runs.size() > mostChanged || overlapping()) {
         std::int64_t least = std::numeric_limits<std::int64_t>::max();
         std::size_t first = 0, second = 1;
         for (std::size_t a = 0; a < runs.size(); ++a)

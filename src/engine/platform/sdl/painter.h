@@ -268,6 +268,8 @@ private:
     bool ClipTo(const SDL_Rect* area);
     /// Whether something within `bounds` may draw in the rectangle being drawn again, if only part of the window is.
     bool Reaches(const Rect& bounds) const;
+    /// What the copies of each command's texture have become, to see whether one was sent again as the frame was drawn.
+    std::vector<std::uint32_t> CopiesOf(const DrawList& list) const;
     void DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
                        std::size_t endIndex);
     /// A run of a batch's triangles drawn the same way: blended or not, filtered or not.
@@ -352,9 +354,15 @@ private:
     /// The window holds the last frame painted onto it.
     bool frameHeld = false;
     std::vector<Outline> outlines, lastOutlines;
+    /// For each piece, what the run of its batch drawn in one call with it is drawn with; 0 for those drawn otherwise.
+    std::vector<std::uint64_t> drawnWith, lastDrawnWith;
+    /// Where `DrawPieces` only notes the runs it would draw, from piece to piece.
+    std::vector<std::pair<std::size_t, std::size_t>>* planning = nullptr;
     std::vector<PictureMark> pictureMarks;
     int lastDrawnStills = 0, lastDrawnGroups = 0;
     std::vector<SDL_Rect> changed;
+    /// Of the frame drawn only in part, as it began to be drawn.
+    std::vector<std::uint32_t> copiesDrawn;
     /// The rectangle of the window being drawn again, while only part of it is.
     std::optional<SDL_Rect> redrawn;
 };
