@@ -4,8 +4,6 @@
 #include "engine/platform/sdl/event_reader.h"
 #include "engine/platform/sdl/painter.h"
 
-#include <utility>
-
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
@@ -80,47 +78,6 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     return window;
 }
 
-/// Copies the back buffer, or a part of it, to the window, and leaves it as it was (GLX_MESA_copy_sub_buffer).
-struct FrameCopy {
-    void* (*display)() = nullptr;
-    unsigned long (*drawable)() = nullptr;
-    void (*copy)(void*, unsigned long, int, int, int, int) = nullptr;
-    /// The renderer's, whose drawable is the window's.
-    SDL_GLContext context = nullptr;
-
-    explicit operator bool() const { return copy; }
-};
-
-/// On a software rasteriser under X that can copy its back buffer out and keep it, the painter draws only what changed
-/// from frame to frame. Elsewhere nothing is offered: the back buffer is lost at each swap, and a graphics card
-/// draws the whole frame for less than keeping track would save.
-FrameCopy OfferedCopy(SDL_Window* window, SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
-        SDL_GetCurrentVideoDriver() != std::string_view("x11"))
-        return {};
-    const auto gl = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(gl("glGetString"));
-    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(gl("glXQueryExtensionsString"));
-    FrameCopy offered{reinterpret_cast<void* (*)()>(gl("glXGetCurrentDisplay")),
-                      reinterpret_cast<unsigned long (*)()>(gl("glXGetCurrentDrawable")),
-                      reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(gl("glXCopySubBufferMESA"))};
-    if (!getString || !extensions || !offered.display || !offered.drawable || !offered.copy) return {};
-    // The renderer's context is current once it has done something.
-    SDL_RenderFlush(renderer);
-    offered.context = SDL_GL_GetCurrentContext();
-    if (!offered.context || SDL_GL_GetCurrentWindow() != window) return {};
-    constexpr unsigned glRenderer = 0x1F01;
-    const auto* name = reinterpret_cast<const char*>(getString(glRenderer));
-    void* const display = offered.display();
-    const char* const offeredExtensions = display ? extensions(display, 0) : nullptr;
-    const auto has = [](std::string_view text, std::string_view part) { return text.find(part) != text.npos; };
-    if (!name || !offeredExtensions || !has(offeredExtensions, "GLX_MESA_copy_sub_buffer")) return {};
-    const bool software =
-        has(name, "llvmpipe") || has(name, "softpipe") || has(name, "Software Rasterizer") || has(name, "swrast");
-    return software ? offered : FrameCopy{};
-}
-
 SDL_Renderer* OpenRenderer(SDL_Window* window, bool offscreen) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? flags : flags | SDL_RENDERER_PRESENTVSYNC);
@@ -133,26 +90,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, bool offscreen) {
 struct Window::Parts {
     explicit Parts(const Options& options)
         : offscreen(options.offscreen), video(offscreen), window(OpenWindow(options), SDL_DestroyWindow),
-          renderer(OpenRenderer(window.get(), offscreen), SDL_DestroyRenderer), painter(renderer.get()),
-          copy(offscreen ? FrameCopy{} : OfferedCopy(window.get(), renderer.get())) {
-        painter.DrawOnlyChanges(bool(copy));
-    }
-
-    void Show() {
-        SDL_RenderFlush(renderer.get());
-        if (copy && SDL_GL_GetCurrentContext() != copy.context) SDL_GL_MakeCurrent(window.get(), copy.context);
-        Size pixels;
-        SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
-        const unsigned long drawable = copy ? copy.drawable() : 0;
-        void* const display = copy ? copy.display() : nullptr;
-        if (!drawable || !display || SDL_GL_GetCurrentWindow() != window.get()) {
-            painter.ForgetFrame();
-            SDL_RenderPresent(renderer.get());
-            return;
-        }
-        // All of it, every frame: what the window system lost of the window (an expose, a window over it) comes back.
-        copy.copy(display, drawable, 0, 0, pixels.x, pixels.y);
-    }
+          renderer(OpenRenderer(window.get(), offscreen), SDL_DestroyRenderer), painter(renderer.get()) {}
 
     void UpdateScreen() {
         if (offscreen) return;
@@ -169,16 +107,13 @@ struct Window::Parts {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
     Sdl::Painter painter;
-    FrameCopy copy;
-    /// The back buffer's size when the last frame was drawn: a buffer resized holds nothing of it.
-    Size drawn{0};
     Sdl::EventReader events;
 };
 
 namespace {
 
 /// The window on a display, for `ClearToBlack`.
-Window* shown = nullptr;
+SDL_Renderer* shown = nullptr;
 
 }
 
@@ -192,26 +127,22 @@ Window::Window(const Options& options) {
     KeepLoadedLibraries();
 #endif
     parts->UpdateScreen();
-    if (!options.offscreen) shown = this;
+    if (!options.offscreen) shown = parts->renderer.get();
     const int display = SDL_GetWindowDisplayIndex(parts->window.get());
     if (float dpi = 0; !options.offscreen && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
         Screen::SetDpi(dpi);
 }
 
 Window::~Window() {
-    if (shown == this) shown = nullptr;
+    if (shown == parts->renderer.get()) shown = nullptr;
 }
 
 void Window::ClearToBlack() {
     if (!shown) return;
-    Parts& parts = *shown->parts;
-    SDL_Renderer* const renderer = parts.renderer.get();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderClear(renderer);
-    parts.painter.ForgetFrame();
-    parts.Show();
+    SDL_SetRenderTarget(shown, nullptr);
+    SDL_SetRenderDrawColor(shown, 0, 0, 0, 255);
+    SDL_RenderClear(shown);
+    SDL_RenderPresent(shown);
 }
 
 std::vector<WindowEvent> Window::PollEvents() {
@@ -229,11 +160,8 @@ void Window::WaitForEvents(float seconds) {
 
 void Window::Present(const DrawList& list) {
     parts->painter.UploadResident();
-    Size pixels;
-    SDL_GL_GetDrawableSize(parts->window.get(), &pixels.x, &pixels.y);
-    if (std::exchange(parts->drawn, pixels) != pixels) parts->painter.ForgetFrame();
     parts->painter.Paint(list);
-    parts->Show();
+    SDL_RenderPresent(parts->renderer.get());
 }
 
 Bitmap Window::Capture(const DrawList& list) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <ranges>
 #include <utility>
 
@@ -28,11 +27,6 @@ bool Within(const Rect& inner, const Rect& outer) {
 /// A picture with alpha is laid in squares of this side, only those that hold ink.
 constexpr int inkTile = 32;
 constexpr std::size_t none = std::size_t(-1);
-/// What changed from frame to frame is found in squares of this side, in bands of this many rows of them, and drawn
-/// again in at most this many rectangles.
-constexpr int changeTile = 16;
-constexpr int changeBand = 4;
-constexpr std::size_t mostChanged = 4;
 /// What moves within a still run is compared with each of the run's pieces after it: beyond this many, the run ends.
 constexpr std::size_t mostOverStill = 256;
 /// A picture takes in only what has stood still this many frames, so that what only pauses does not make it drawn again
@@ -138,27 +132,8 @@ void Painter::Paint(const DrawList& list, SDL_Texture* target) {
     KeepGroups(list, target);
     FindHidden(list);
     SDL_SetRenderTarget(renderer, target);
-    const bool showsBackground = (stills.empty() || !stills.front().bottom) && !coversScreen;
-    if (!drawsChanges || target || !FindChanged(list)) {
-        if (showsBackground) Clear(list.background());
-        DrawPieces(list, 0, pieces.size(), Drawn::All);
-    } else
-        // Each rectangle holds all that is drawn within it, in order, over what the last frame left there.
-        for (const SDL_Rect& rect : changed) {
-            redrawn = rect;
-            if (showsBackground) Clear(list.background());
-            DrawPieces(list, 0, pieces.size(), Drawn::All);
-        }
-    redrawn.reset();
-    // A texture sent again while the frame was drawn changes what its pieces look like outside the rectangles too.
-    if (!target && drawsChanges && !copiesDrawn.empty())
-        if (CopiesOf(list) != copiesDrawn) {
-            changed.assign(1, {0, 0, screen.x, screen.y});
-            if (showsBackground) Clear(list.background());
-            DrawPieces(list, 0, pieces.size(), Drawn::All);
-        }
-    // Another picture painted in between, or a capture, leaves the window's frame behind the pairing of pieces.
-    frameHeld = drawsChanges && !target;
+    if ((stills.empty() || !stills.front().bottom) && !coversScreen) Clear(list.background());
+    DrawPieces(list, 0, pieces.size(), Drawn::All);
     std::swap(traces, lastTraces);
     std::swap(traceStarts, lastTraceStarts);
     std::swap(hashes, lastHashes);
@@ -1188,7 +1163,7 @@ void Painter::DropIfBlank(Still& still) {
 
 void Painter::LayStill(const Still& still) {
     SDL_Texture* picture = still.picture.get();
-    ClipTo(nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
     if (still.bottom && !still.leavesOut) {
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         return;
@@ -1218,12 +1193,9 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
     auto nextGroup =
         drawn == Drawn::InPicture ? groups.end() : std::ranges::lower_bound(groups, first, std::less(), &Group::begin);
     for (std::size_t i = first; i < end;) {
-        if (nextGroup != groups.end() && nextGroup->begin == i) {
-            if (!planning) LayGroup(*nextGroup);
-            ++nextGroup;
-        }
+        if (nextGroup != groups.end() && nextGroup->begin == i) LayGroup(*nextGroup++);
         if (nextStill != stills.end() && nextStill->begin == i) {
-            if (!planning) LayStill(*nextStill);
+            LayStill(*nextStill);
             DrawPieces(list, i, nextStill->end, Drawn::OverPicture);
             i = nextStill->end;
             ++nextStill;
@@ -1236,8 +1208,7 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
         }
         const Piece& piece = pieces[i];
         if (piece.isMask) {
-            if (!planning && Reaches(piece.bounds))
-                DrawMask(commands.subspan(piece.command, piece.end - piece.command));
+            DrawMask(commands.subspan(piece.command, piece.end - piece.command));
             ++i;
             continue;
         }
@@ -1252,230 +1223,16 @@ void Painter::DrawPieces(const DrawList& list, std::size_t first, std::size_t en
                pieces[last + 1].command == piece.command && pieces[last + 1].index == pieces[last].index + 3 &&
                clipOf(pieces[last + 1]) == clipOf(piece))
             ++last;
-        Rect reach = piece.bounds;
-        for (std::size_t k = i + 1; redrawn && k <= last; ++k) reach = reach.Union(pieces[k].bounds);
-        if (planning)
-            planning->emplace_back(i, last + 1);
-        else if (Reaches(reach))
-            DrawTriangles(commands[piece.command], clipOf(piece), piece.index, pieces[last].index + 3);
+        DrawTriangles(commands[piece.command], clipOf(piece), piece.index, pieces[last].index + 3);
         i = last + 1;
     }
 }
 
 void Painter::Clear(Color color) {
     const Pixel background = Pixel::From(color);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    if (!redrawn) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-        return;
-    }
-    // Clearing would ignore the clip.
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &*redrawn);
-}
-
-std::vector<std::uint32_t> Painter::CopiesOf(const DrawList& list) const {
-    std::vector<std::uint32_t> copies;
-    for (const DrawList::Command& command : list.commands())
-        copies.push_back(command.texture ? textures.Changes(*command.texture) : 0);
-    return copies;
-}
-
-bool Painter::Reaches(const Rect& bounds) const {
-    if (!redrawn) return true;
-    // With the pixel to spare that the changes were found with.
-    const SDL_Rect at = Covering(bounds), grown{at.x - 1, at.y - 1, at.w + 2, at.h + 2};
-    return SDL_HasIntersection(&grown, &*redrawn);
-}
-
-bool Painter::ClipTo(const SDL_Rect* area) {
-    if (!redrawn || SDL_GetRenderTarget(renderer)) {
-        SDL_RenderSetClipRect(renderer, area);
-        return true;
-    }
-    // An empty clip is none at all to the renderer.
-    SDL_Rect within = *redrawn;
-    if (area && !SDL_RectEmpty(area) && !SDL_IntersectRect(area, &*redrawn, &within)) return false;
-    SDL_RenderSetClipRect(renderer, &within);
-    return true;
-}
-
-void Painter::TakeOutlines(const DrawList& list) {
-    const std::span<const DrawList::Command> commands = list.commands();
-    const auto onScreen = [&](Vec2 at) { return Vec2(at.x, float(screen.y) - at.y); };
-    outlines.resize(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        Outline& outline = outlines[i];
-        outline.bounds = {onScreen({piece.bounds.min.x, piece.bounds.max.y}),
-                          onScreen({piece.bounds.max.x, piece.bounds.min.y})};
-        outline.triangle = !piece.isMask;
-        if (!piece.isMask)
-            for (std::size_t corner = 0; corner < 3; ++corner)
-                outline.corners[corner] =
-                    onScreen(commands[piece.command]
-                                 .points[std::size_t(commands[piece.command].indices[piece.index + corner])]
-                                 .position);
-    }
-}
-
-void Painter::MarkChanged(const Outline& outline, std::vector<bool>& changes) const {
-    const Rect& box = outline.bounds;
-    if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return;
-    // A pixel to spare, for the rasteriser's rounding.
-    const int left = std::max(0, int(std::floor(box.min.x)) - 1),
-              right = std::min(screen.x, int(std::ceil(box.max.x)) + 1);
-    const int top = std::max(0, int(std::floor(box.min.y)) - 1),
-              bottom = std::min(screen.y, int(std::ceil(box.max.y)) + 1);
-    if (left >= right || top >= bottom) return;
-    const int across = (screen.x + changeTile - 1) / changeTile;
-    const std::array<Vec2, 3>& corners = outline.corners;
-    const float turn = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
-                       (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x);
-    for (int row = top / changeTile; row <= (bottom - 1) / changeTile; ++row)
-        for (int column = left / changeTile; column <= (right - 1) / changeTile; ++column) {
-            // A square, grown by the pixel to spare, that lies wholly beyond one of the triangle's edges is untouched.
-            const Vec2 low(float(column * changeTile - 1), float(row * changeTile - 1));
-            const Vec2 high = low + float(changeTile + 2);
-            bool beyond = false;
-            for (std::size_t edge = 0; outline.triangle && edge < 3 && !beyond; ++edge) {
-                const Vec2 from = corners[edge], to = corners[(edge + 1) % 3];
-                Vec2 outward(to.y - from.y, from.x - to.x);
-                if (turn < 0) outward = -outward;
-                beyond = std::ranges::all_of(std::array{low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)},
-                                             [&](Vec2 corner) { return glm::dot(outward, corner - from) > 0; });
-            }
-            if (!beyond) changes[std::size_t(row * across + column)] = true;
-        }
-}
-
-std::vector<Painter::PictureMark> Painter::MarkPictures() const {
-    std::vector<PictureMark> marks;
-    for (const Still& still : stills) marks.push_back({still.picture.get(), still.bounds, still.members.size()});
-    for (const Group& group : groups) marks.push_back({group.picture.get(), {}, group.members.size()});
-    return marks;
-}
-
-bool Painter::FindChanged(const DrawList& list) {
-    std::swap(outlines, lastOutlines);
-    TakeOutlines(list);
-    // A picture made or let go may differ by rounding from the pieces that it holds, drawn as they were.
-    std::vector<PictureMark> marks = MarkPictures();
-    const bool picturesAsThey =
-        marks == pictureMarks && drawnStills == lastDrawnStills && drawnGroups == lastDrawnGroups;
-    pictureMarks = std::move(marks);
-    lastDrawnStills = drawnStills, lastDrawnGroups = drawnGroups;
-    changed.clear();
-    copiesDrawn.clear();
-    // What a run of a batch is drawn with, its textures and their filtering, is chosen for all of its triangles
-    // together: where that changes, the run's unchanged triangles come out otherwise too.
-    std::vector<std::pair<std::size_t, std::size_t>> runsDrawn;
-    planning = &runsDrawn;
-    DrawPieces(list, 0, pieces.size(), Drawn::All);
-    planning = nullptr;
-    std::swap(drawnWith, lastDrawnWith);
-    drawnWith.assign(pieces.size(), 0);
-    for (const auto& [begin, end] : runsDrawn) {
-        const DrawList::Command& command = list.commands()[pieces[begin].command];
-        const std::size_t firstIndex = pieces[begin].index;
-        std::uint64_t with = Mix(1, end - begin);
-        for (const GpuTextures::Run& run : textures.Plan(command, firstIndex, pieces[end - 1].index + 3)) {
-            with = Mix(with, std::bit_cast<std::uintptr_t>(run.texture));
-            with = Mix(with, Bits(run.uvScale) ^ std::uint64_t(run.reduced));
-            with = Mix(with, Bits(run.uvOffset));
-            with = Mix(with, (run.begin - firstIndex) | std::uint64_t(run.end - firstIndex) << 32);
-        }
-        std::fill(drawnWith.begin() + std::ptrdiff_t(begin), drawnWith.begin() + std::ptrdiff_t(end), with);
-    }
-    if (!frameHeld || !picturesAsThey || list.background() != lastBackground ||
-        lastOutlines.size() != lastMatched.size()) {
-        changed.push_back({0, 0, screen.x, screen.y});
-        return false;
-    }
-    const std::span<const DrawList::Command> commands = list.commands();
-    const Size across = (screen + changeTile - 1) / changeTile;
-    std::vector<bool> changes(std::size_t(across.x) * std::size_t(across.y), false);
-    const auto mark = [&](std::size_t i) {
-        MarkChanged(outlines[i], changes);
-        if (matched[i] != none) MarkChanged(lastOutlines[matched[i]], changes);
-    };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (matched[i] == none) {
-            MarkChanged(outlines[i], changes);
-            continue;
-        }
-        // Paired within the float's rounding, it may have moved by a part of a pixel.
-        const Piece& piece = pieces[i];
-        const std::array<DrawList::Point, 3>& seen = traces[traceStarts[i]].corners;
-        if (!piece.isMask)
-            for (std::size_t corner = 0; corner < 3; ++corner)
-                if (std::memcmp(&seen[corner],
-                                &commands[piece.command]
-                                     .points[std::size_t(commands[piece.command].indices[piece.index + corner])],
-                                sizeof(DrawList::Point)) != 0) {
-                    mark(i);
-                    break;
-                }
-    }
-    for (std::size_t j = 0; j < lastMatched.size(); ++j)
-        if (lastMatched[j] == none) MarkChanged(lastOutlines[j], changes);
-    // Each triangle now and then is drawn the way its run was: where that differs, it may come out otherwise.
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (matched[i] != none && (matched[i] >= lastDrawnWith.size() || lastDrawnWith[matched[i]] != drawnWith[i]))
-            mark(i);
-    copiesDrawn = CopiesOf(list);
-
-    // Runs of changed squares in bands of rows, joined two by two, those that add the least first, until few are left:
-    // each rectangle costs a further draw of everything that reaches into it.
-    std::vector<SDL_Rect> runs;
-    for (int top = 0; top < across.y; top += changeBand) {
-        const int bottom = std::min(across.y, top + changeBand);
-        int start = -1, highest = across.y, lowest = -1;
-        for (int column = 0; column <= across.x; ++column) {
-            bool any = false;
-            for (int row = top; column < across.x && row < bottom; ++row)
-                if (changes[std::size_t(row * across.x + column)]) {
-                    any = true;
-                    highest = std::min(highest, row), lowest = std::max(lowest, row);
-                }
-            if (any && start < 0) start = column;
-            if (!any && start >= 0) {
-                runs.push_back({start, highest, column - start, lowest - highest + 1});
-                start = -1, highest = across.y, lowest = -1;
-            }
-        }
-    }
-    const auto area = [](const SDL_Rect& rect) { return std::int64_t(rect.w) * rect.h; };
-    const auto overlapping = [&] {
-        for (std::size_t a = 0; a < runs.size(); ++a)
-            for (std::size_t b = a + 1; b < runs.size(); ++b)
-                if (SDL_HasIntersection(&runs[a], &runs[b])) return true;
-        return false;
-    };
-    while (runs.size() > mostChanged || overlapping()) {
-        std::int64_t least = std::numeric_limits<std::int64_t>::max();
-        std::size_t first = 0, second = 1;
-        for (std::size_t a = 0; a < runs.size(); ++a)
-            for (std::size_t b = a + 1; b < runs.size(); ++b) {
-                SDL_Rect both;
-                SDL_UnionRect(&runs[a], &runs[b], &both);
-                // Rectangles that overlap draw their common part twice: they are joined first.
-                const std::int64_t added = SDL_HasIntersection(&runs[a], &runs[b])
-                                               ? std::numeric_limits<std::int64_t>::min()
-                                               : area(both) - area(runs[a]) - area(runs[b]);
-                if (added < least) least = added, first = a, second = b;
-            }
-        SDL_UnionRect(&runs[first], &runs[second], &runs[first]);
-        runs.erase(runs.begin() + std::ptrdiff_t(second));
-    }
-    for (const SDL_Rect& run : runs) {
-        const int left = run.x * changeTile, top = run.y * changeTile;
-        changed.push_back({left, top, std::min(screen.x, (run.x + run.w) * changeTile) - left,
-                           std::min(screen.y, (run.y + run.h) * changeTile) - top});
-    }
-    return true;
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
 }
 
 void Painter::Draw(std::span<const DrawList::Command> commands) {
@@ -1535,7 +1292,7 @@ void Painter::DrawTriangles(const DrawList::Command& command, const Rect& clip, 
                           {uv.x, uv.y}};
     };
     const SDL_Rect area = Covering(clip);
-    if (!ClipTo(&area)) return;
+    SDL_RenderSetClipRect(renderer, &area);
     vertices.clear();
     for (const GpuTextures::Run& run : textures.Plan(command, firstIndex, endIndex)) {
         if (!run.texture && !plain) continue;
@@ -1772,7 +1529,7 @@ void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command
     SDL_RenderCopy(renderer, mask.shape.texture.get(), &shape, &area);
     SDL_SetRenderTarget(renderer, below ? below->texture.get() : bottom);
     if (below) UseLayer(*below);
-    ClipTo(nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, mask.content.texture.get(), &content, &area);
 }
 
@@ -2237,7 +1994,7 @@ void Painter::FindGroupInk(Group& group) {
 }
 
 void Painter::LayGroup(const Group& group) {
-    ClipTo(nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
     const Vec2 at(float(group.area.x + group.moved.x), float(group.area.y - group.moved.y));
     apartVertices.assign(group.tiles.begin(), group.tiles.end());
     for (SDL_Vertex& corner : apartVertices) corner.position = {corner.position.x + at.x, corner.position.y + at.y};

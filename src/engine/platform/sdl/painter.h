@@ -29,16 +29,6 @@ public:
     const GpuTextures& gpuTextures() const { return textures; }
     /// The pixels that the last frame left out, as what was drawn over them hides them.
     float leftOut() const { return hiddenArea; }
-    /// For a window whose pixels stay as the last frame left them: each frame onto it is then drawn only where it may
-    /// differ from the last one, which saves a software rasteriser the rest.
-    void DrawOnlyChanges(bool on) {
-        drawsChanges = on;
-        ForgetFrame();
-    }
-    /// The window no longer holds the last frame painted onto it: the next one is drawn whole.
-    void ForgetFrame() { frameHeld = false; }
-    /// Where the last frame onto the window was drawn, from the screen's top left; the whole screen if it was whole.
-    const std::vector<SDL_Rect>& lastDrawn() const { return changed; }
 
 private:
     /// A picture drawn aside, as large as the part of the screen that it holds, and where that lies.
@@ -243,33 +233,6 @@ private:
     /// touches none of the members after it, so that it may be drawn over their picture.
     bool OthersCommute(std::size_t begin, std::size_t end, const std::vector<std::size_t>& members) const;
     void Clear(Color color);
-    /// Where a piece may draw, on the screen from its top left: its triangle's corners, or only its bounds.
-    struct Outline {
-        std::array<Vec2, 3> corners{};
-        bool triangle = false;
-        Rect bounds;
-    };
-    void TakeOutlines(const DrawList& list);
-    /// Marks the squares of `changes` that the outline may draw on.
-    void MarkChanged(const Outline& outline, std::vector<bool>& changes) const;
-    /// Finds the few rectangles of the window where this frame may differ from the one that the window holds. False if
-    /// the frame is to be drawn whole.
-    bool FindChanged(const DrawList& list);
-    /// What of the still pictures and gliding groups may draw otherwise than the pieces they hold.
-    struct PictureMark {
-        const SDL_Texture* picture = nullptr;
-        Rect bounds;
-        std::size_t members = 0;
-        bool operator==(const PictureMark&) const = default;
-    };
-    std::vector<PictureMark> MarkPictures() const;
-    /// Clips what is drawn next to `area` (or nothing), within the rectangle being drawn again. False if nothing of
-    /// `area` lies there.
-    bool ClipTo(const SDL_Rect* area);
-    /// Whether something within `bounds` may draw in the rectangle being drawn again, if only part of the window is.
-    bool Reaches(const Rect& bounds) const;
-    /// What the copies of each command's texture have become, to see whether one was sent again as the frame was drawn.
-    std::vector<std::uint32_t> CopiesOf(const DrawList& list) const;
     void DrawTriangles(const DrawList::Command& command, const Rect& clip, std::size_t firstIndex,
                        std::size_t endIndex);
     /// A run of a batch's triangles drawn the same way: blended or not, filtered or not.
@@ -350,21 +313,6 @@ private:
     std::vector<Group> groups; ///< In the order of their pieces.
     std::vector<bool> inGroup;
     int drawnGroups = 0;
-    bool drawsChanges = false;
-    /// The window holds the last frame painted onto it.
-    bool frameHeld = false;
-    std::vector<Outline> outlines, lastOutlines;
-    /// For each piece, what the run of its batch drawn in one call with it is drawn with; 0 for those drawn otherwise.
-    std::vector<std::uint64_t> drawnWith, lastDrawnWith;
-    /// Where `DrawPieces` only notes the runs it would draw, from piece to piece.
-    std::vector<std::pair<std::size_t, std::size_t>>* planning = nullptr;
-    std::vector<PictureMark> pictureMarks;
-    int lastDrawnStills = 0, lastDrawnGroups = 0;
-    std::vector<SDL_Rect> changed;
-    /// Of the frame drawn only in part, as it began to be drawn.
-    std::vector<std::uint32_t> copiesDrawn;
-    /// The rectangle of the window being drawn again, while only part of it is.
-    std::optional<SDL_Rect> redrawn;
 };
 
 }
