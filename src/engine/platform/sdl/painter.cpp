@@ -926,8 +926,10 @@ void Painter::Flatten(const DrawList& list, Still& still) {
         const Piece& piece = pieces[member];
         if (piece.isMask) return true;
         const DrawList::Command& command = commands[piece.command];
-        return std::ranges::any_of(std::span(command.indices).subspan(piece.index, 3),
-                                   [&](int corner) { return command.points[std::size_t(corner)].color.a > 0; });
+        return std::ranges::any_of(std::span(command.indices).subspan(piece.index, 3), [&](int corner) {
+            const Pixel& color = command.points[std::size_t(corner)].color;
+            return (color.a | color.r | color.g | color.b) != 0;
+        });
     });
     if (!inks) return;
     // What sways in place is kept a square off, so that the picture is not drawn again each time it sways.
@@ -1051,9 +1053,10 @@ void Painter::FindInk(Still& still) {
             for (int y = y0; read && y < y1; ++y) {
                 const Pixel* line = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
                 for (int x = x0; x < x1; ++x) {
-                    const std::uint8_t alpha = line[x].a;
-                    opaque = opaque && alpha == 255;
-                    if (alpha == 0) continue;
+                    const Pixel& pixel = line[x];
+                    opaque = opaque && pixel.a == 255;
+                    // What is added shows with no alpha of its own.
+                    if ((pixel.a | pixel.r | pixel.g | pixel.b) == 0) continue;
                     inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
                     inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
                 }
