@@ -529,6 +529,41 @@ std::uint32_t GpuTextures::Changes(const Texture& texture) const {
     return copy ? copy->changed : 0;
 }
 
+bool GpuTextures::MayReduce(const DrawList::Command& batch) const {
+    if (batch.kind != DrawList::Command::Kind::Triangles || !batch.texture) return false;
+    const Texture& texture = *batch.texture;
+    if (!texture.hasReductions()) return false;
+    const Copy* copy = Find(texture);
+    if (!copy) return true;
+    const bool inParts = !texture.parts().empty() && copy->partScales.size() == texture.parts().size();
+    const Vec2 textureSize = texture.size();
+    std::size_t hint = 0;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        // As `Plan` and `GetAt` or `PartUpToDate` weigh it.
+        float most = 0;
+        Vec2 middle(0);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Point& from = batch.points[batch.indices[i + corner]];
+            const DrawList::Point& to = batch.points[batch.indices[i + (corner + 1) % 3]];
+            const float onScreen = glm::distance(from.position, to.position);
+            if (onScreen > 0) most = std::max(most, glm::length((to.uv - from.uv) * textureSize) / onScreen);
+            middle += from.uv / 3.f;
+        }
+        const std::optional<std::size_t> part = inParts ? PartOf(texture, middle, hint) : std::nullopt;
+        float scale = 0;
+        if (part && copy->partScales[*part] > copy->pageScale) {
+            const auto apart = std::ranges::find(copy->apart, *part, &Part::index);
+            if (apart == copy->apart.end() || !apart->texture) return true;
+            scale = copy->partScales[*part];
+        } else {
+            if (!copy->texture) return true;
+            scale = std::max(copy->scale, copy->pageScale);
+        }
+        if (most * scale > std::exp2(-sharpness)) return true;
+    }
+    return false;
+}
+
 void GpuTextures::DropUnused() {
     std::erase_if(copies, [](const auto& entry) {
         const Ref<const Texture>& texture = entry.second.source;

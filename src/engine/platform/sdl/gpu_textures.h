@@ -52,6 +52,10 @@ public:
     /// Moves whenever a copy of the texture is sent again or another copy comes to draw what one drew, so that a
     /// picture made from them is known to be out of date; not when a copy is first sent, for what nothing drew before.
     std::uint32_t Changes(const Texture& texture) const;
+    /// Whether some of the batch's triangles may be drawn among reductions from the copies as they are, where then each
+    /// of them is drawn as those it is drawn with together want. Elsewhere a triangle looks the same whatever else of
+    /// the batch is drawn with it. True while a copy that draws them is not sent yet.
+    bool MayReduce(const DrawList::Command& batch) const;
     /// Brings the GPU's copies of the textures drawn lately up to date, and now and then gives the heap's free pages
     /// back to the system.
     void UploadResident();

@@ -149,13 +149,22 @@ void Painter::Slice(const DrawList& list) {
     traceStarts.clear();
     const std::span<const DrawList::Command> commands = list.commands();
     std::uint32_t copies = 0;
+    Rect neighbours;
     const DrawList::Command* copiesOf = nullptr;
-    const auto trace = [&](const DrawList::Command& command, std::size_t index) {
-        if (std::exchange(copiesOf, &command) != &command)
+    const auto trace = [&](const DrawList::Command& command, std::size_t index, bool inMask) {
+        if (std::exchange(copiesOf, &command) != &command) {
             copies = command.texture ? textures.Changes(*command.texture) : 0;
-        Trace made{
-            command.kind, command.side, command.texture.handle(), command.texture ? command.texture->revision() : 0,
-            copies,       command.clip, command.bounds,           {}};
+            // How a mask is drawn depends on the bounds of what it holds.
+            neighbours = inMask ? command.bounds : Neighbours(command);
+        }
+        Trace made{command.kind,
+                   command.side,
+                   command.texture.handle(),
+                   command.texture ? command.texture->revision() : 0,
+                   copies,
+                   command.clip,
+                   neighbours,
+                   {}};
         if (command.kind == DrawList::Command::Kind::Triangles)
             for (int corner = 0; corner < 3; ++corner)
                 made.corners[corner] = command.points[command.indices[index + corner]];
@@ -167,7 +176,7 @@ void Painter::Slice(const DrawList& list) {
         if (command.kind != DrawList::Command::Kind::BeginMask) {
             for (std::size_t index = 0; index + 2 < command.indices.size(); index += 3) {
                 if (index > 0) traceStarts.push_back(traces.size());
-                trace(command, index);
+                trace(command, index, false);
                 Rect bounds{Vec2(1e30f), Vec2(-1e30f)};
                 for (int corner = 0; corner < 3; ++corner) {
                     const Vec2 at = command.points[command.indices[index + corner]].position;
@@ -189,9 +198,9 @@ void Painter::Slice(const DrawList& list) {
             if (step.kind == DrawList::Command::Kind::BeginMask) ++depth;
             if (step.kind == DrawList::Command::Kind::EndMask) --depth;
             if (step.kind == DrawList::Command::Kind::Triangles)
-                for (std::size_t index = 0; index + 2 < step.indices.size(); index += 3) trace(step, index);
+                for (std::size_t index = 0; index + 2 < step.indices.size(); index += 3) trace(step, index, true);
             else
-                trace(step, 0);
+                trace(step, 0, true);
         } while (depth > 0 && ++end < commands.size());
         pieces.push_back(
             {.command = i, .end = end + 1, .isMask = true, .bounds = command.bounds, .clip = command.clip});
@@ -199,6 +208,12 @@ void Painter::Slice(const DrawList& list) {
     }
     traceStarts.push_back(traces.size());
     LeaveOutCovered(list);
+}
+
+Rect Painter::Neighbours(const DrawList::Command& command) const {
+    // Where no triangle of a batch is drawn among reductions, none looks otherwise for what is drawn with it: what else
+    // the batch holds may move without making its other triangles change.
+    return textures.MayReduce(command) ? command.bounds : Rect{};
 }
 
 void Painter::LeaveOutCovered(const DrawList& list) {
@@ -858,11 +873,12 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     for (Still& kept : stills) {
         if (kept.made) continue;
         kept.made = true;
-        ++drawnStills;
+        kept.serial = ++drawnStills;
         const SDL_Rect whole{0, 0, screen.x, screen.y};
         kept.area = whole;
         if (const SDL_Rect covered = Covering(kept.bounds); !kept.bottom)
             kept.area = SDL_IntersectRect(&covered, &whole, &kept.area) ? kept.area : SDL_Rect{0, 0, 1, 1};
+        if (!kept.bottom) Flatten(list, kept);
         kept.picture = TargetTexture(targets, {kept.area.w, kept.area.h});
         origin = {kept.area.x, kept.area.y};
         SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
@@ -874,6 +890,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         } else {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
             SDL_RenderClear(renderer);
+            LayUnder(list, kept);
         }
         DrawPieces(list, kept.begin, kept.end, Drawn::InPicture);
         if (!kept.bottom) {
@@ -884,6 +901,134 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
     }
     targets.LetGo();
     SDL_SetRenderTarget(renderer, target);
+}
+
+std::vector<bool> Painter::Busy(std::size_t end, float margin) const {
+    std::vector<bool> busy(std::size_t(squares.x) * std::size_t(squares.y), false);
+    for (std::size_t i = 0; i < end && i < pieces.size(); ++i) {
+        if (inPicture[i] || pieces[i].bounds.isEmpty()) continue;
+        // With the pixel that `MayTouch` allows.
+        const Rect& bounds = pieces[i].bounds;
+        const SDL_Rect at = CoveringOnScreen({bounds.min - margin - 1.f, bounds.max + margin + 1.f});
+        if (at.w <= 0 || at.h <= 0) continue;
+        for (int row = at.y / inkTile; row <= (at.y + at.h - 1) / inkTile; ++row)
+            for (int column = at.x / inkTile; column <= (at.x + at.w - 1) / inkTile; ++column)
+                busy[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
+    }
+    return busy;
+}
+
+void Painter::Flatten(const DrawList& list, Still& still) {
+    still.flat.clear();
+    // A picture that puts down nothing keeps no texture.
+    const std::span<const DrawList::Command> commands = list.commands();
+    const bool inks = std::ranges::any_of(still.members, [&](std::size_t member) {
+        const Piece& piece = pieces[member];
+        if (piece.isMask) return true;
+        const DrawList::Command& command = commands[piece.command];
+        return std::ranges::any_of(std::span(command.indices).subspan(piece.index, 3), [&](int corner) {
+            const Pixel& color = command.points[std::size_t(corner)].color;
+            return (color.a | color.r | color.g | color.b) != 0;
+        });
+    });
+    if (!inks) return;
+    // What sways in place is kept a square off, so that the picture is not drawn again each time it sways.
+    const std::vector<bool> busy = Busy(still.begin, inkTile);
+    std::vector<bool> reached(busy.size(), false);
+    for (const std::size_t member : still.members) {
+        const SDL_Rect at = CoveringOnScreen(pieces[member].bounds);
+        if (at.w <= 0 || at.h <= 0) continue;
+        for (int row = at.y / inkTile; row <= (at.y + at.h - 1) / inkTile; ++row)
+            for (int column = at.x / inkTile; column <= (at.x + at.w - 1) / inkTile; ++column)
+                reached[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
+    }
+    for (std::size_t square = 0; square < reached.size(); ++square)
+        if (reached[square] && !busy[square]) still.flat.push_back(int(square));
+    if (still.flat.empty()) return;
+    // The pictures under it that show on those squares.
+    still.under.clear();
+    for (const Still& under : std::span(stills).first(std::size_t(&still - stills.data())))
+        if (under.picture && std::ranges::any_of(still.flat, [&](int square) {
+                const SDL_Rect at{square % squares.x * inkTile, square / squares.x * inkTile, inkTile, inkTile};
+                return SDL_HasIntersection(&at, &under.area) == SDL_TRUE;
+            }))
+            still.under.push_back(under.serial);
+    still.ground = list.background();
+    // Over whole squares, so that it hides them whole.
+    const int right = std::min((still.area.x + still.area.w + inkTile - 1) / inkTile * inkTile, screen.x);
+    const int bottom = std::min((still.area.y + still.area.h + inkTile - 1) / inkTile * inkTile, screen.y);
+    still.area.x -= still.area.x % inkTile;
+    still.area.y -= still.area.y % inkTile;
+    still.area.w = right - still.area.x;
+    still.area.h = bottom - still.area.y;
+}
+
+void Painter::LayUnder(const DrawList& list, const Still& still) {
+    if (still.flat.empty()) return;
+    // Neighbours in a row together, and each picture under it at once: the squares do not overlap.
+    std::vector<SDL_Rect> parts;
+    for (const int square : still.flat) {
+        const int column = square % squares.x, row = square / squares.x;
+        const SDL_Rect at{column * inkTile, row * inkTile, std::min(inkTile, screen.x - column * inkTile),
+                          std::min(inkTile, screen.y - row * inkTile)};
+        if (!parts.empty() && parts.back().y == at.y && parts.back().x + parts.back().w == at.x)
+            parts.back().w += at.w;
+        else
+            parts.push_back(at);
+    }
+    // What the screen shows there before the picture is laid: the background, and the pictures under it laid as they
+    // are laid, one for one.
+    const std::span<const Still> below = std::span(stills).first(std::size_t(&still - stills.data()));
+    if (below.empty() || !below.front().bottom || !below.front().picture) {
+        const Pixel ground = Pixel::From(list.background());
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, 255);
+        for (const SDL_Rect& at : parts) {
+            const SDL_Rect into{at.x - still.area.x, at.y - still.area.y, at.w, at.h};
+            SDL_RenderFillRect(renderer, &into);
+        }
+    }
+    for (const Still& under : below) {
+        if (!under.picture) continue;
+        SDL_SetTextureBlendMode(under.picture.get(), under.bottom ? SDL_BLENDMODE_NONE : Over());
+        for (const SDL_Rect& at : parts) {
+            SDL_Rect part{};
+            if (!SDL_IntersectRect(&at, &under.area, &part)) continue;
+            const SDL_Rect from{part.x - under.area.x, part.y - under.area.y, part.w, part.h};
+            const SDL_Rect to{part.x - still.area.x, part.y - still.area.y, part.w, part.h};
+            SDL_RenderCopy(renderer, under.picture.get(), &from, &to);
+        }
+    }
+}
+
+void Painter::DropStaleFlats(const DrawList& list) {
+    bool dropped = false;
+    for (std::size_t k = 0; k < stills.size();) {
+        const Still& still = stills[k];
+        bool stale = false;
+        if (!still.flat.empty()) {
+            const auto below = std::ranges::subrange(stills.begin(), stills.begin() + std::ptrdiff_t(k));
+            std::vector<int> under;
+            for (const Still& one : below)
+                if (one.picture) under.push_back(one.serial);
+            const std::vector<bool> busy = Busy(still.begin, 0);
+            // A picture that comes to lie under it holds only what was drawn directly, which it was not drawn over.
+            stale = std::ranges::any_of(still.under,
+                                        [&](int serial) { return std::ranges::find(under, serial) == under.end(); }) ||
+                    still.ground != list.background() ||
+                    std::ranges::any_of(still.flat, [&](int square) { return busy[std::size_t(square)]; });
+        }
+        if (!stale) {
+            ++k;
+            continue;
+        }
+        stills.erase(stills.begin() + std::ptrdiff_t(k));
+        dropped = true;
+    }
+    if (!dropped) return;
+    inPicture.assign(pieces.size(), false);
+    for (const Still& kept : stills)
+        for (const std::size_t member : kept.members) inPicture[member] = true;
 }
 
 void Painter::FindInk(Still& still) {
@@ -908,9 +1053,10 @@ void Painter::FindInk(Still& still) {
             for (int y = y0; read && y < y1; ++y) {
                 const Pixel* line = pixels.data() + std::size_t(y - y0) * std::size_t(strip.w);
                 for (int x = x0; x < x1; ++x) {
-                    const std::uint8_t alpha = line[x].a;
-                    opaque = opaque && alpha == 255;
-                    if (alpha == 0) continue;
+                    const Pixel& pixel = line[x];
+                    opaque = opaque && pixel.a == 255;
+                    // What is added shows with no alpha of its own.
+                    if ((pixel.a | pixel.r | pixel.g | pixel.b) == 0) continue;
                     inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
                     inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
                 }
@@ -969,6 +1115,7 @@ void Painter::TileInk(Still& still) {
 }
 
 void Painter::FindHidden(const DrawList& list) {
+    DropStaleFlats(list);
     // From the top down: each picture learns what lies over it, and then hides what lies under its opaque squares.
     hidden.assign(std::size_t(squares.x) * std::size_t(squares.y), false);
     shownParts.clear();

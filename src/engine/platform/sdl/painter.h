@@ -60,6 +60,7 @@ private:
         int revision;
         /// What the texture's copies on the GPU have become: a piece drawn from a copy sent again looks otherwise.
         std::uint32_t copies;
+        /// The command's bounds, where what else it holds may change how the triangle is drawn: `Neighbours`.
         Rect clip, bounds;
         std::array<DrawList::Point, 3> corners;
 
@@ -102,6 +103,12 @@ private:
         /// Where one with alpha shows ink: tiles wholly opaque, laid without blending, and the rest, blended.
         std::vector<SDL_Vertex> tiles;
         std::vector<int> opaque, translucent;
+        /// Squares where what the pictures under it show is drawn into it, so that it is opaque there, with the
+        /// pictures that it took so by their `serial`, and the background under them.
+        std::vector<int> flat;
+        std::vector<int> under;
+        Color ground;
+        int serial = 0;
     };
 
     /// Pieces that have moved together by the same whole pixels since the last frame and are otherwise as they were:
@@ -124,6 +131,9 @@ private:
     };
 
     void Slice(const DrawList& list);
+    /// What a piece's trace holds of the rest of its command: its bounds, where moving the rest may change how the
+    /// piece is drawn, else nothing.
+    Rect Neighbours(const DrawList::Command& command) const;
     /// Leaves out every piece that an opaque upright rectangle drawn later hides entirely.
     void LeaveOutCovered(const DrawList& list);
     /// The part of the screen that the two triangles from `index` on cover with opaque colour, if they make an upright
@@ -189,6 +199,17 @@ private:
     void FindInk(Still& still);
     /// Lays the tiles of a picture with alpha over its ink, leaving out the squares hidden.
     void TileInk(Still& still);
+    /// The squares that what is drawn before piece `end` and lies in no still picture may touch, its bounds widened by
+    /// `margin`: what moves, masks, gliding groups.
+    std::vector<bool> Busy(std::size_t end, float margin) const;
+    /// Chooses the squares of a new picture with alpha that it is to be drawn over what the pictures under it show:
+    /// those that its pieces reach into and that nothing else drawn before it touches. There it is then laid opaque,
+    /// and hides them.
+    void Flatten(const DrawList& list, Still& still);
+    /// Lays what the pictures under the new picture show on its chosen squares, into it.
+    void LayUnder(const DrawList& list, const Still& still);
+    /// Lets go of the pictures drawn over what lay under them where that has changed, or something else comes there.
+    void DropStaleFlats(const DrawList& list);
     /// Lets go of the texture of a picture that holds no ink: laying it would draw nothing.
     static void DropIfBlank(Still& still);
     void LayStill(const Still& still);

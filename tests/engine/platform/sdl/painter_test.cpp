@@ -162,8 +162,9 @@ TEST_F(Stills, TheRunsThatSaveTheMostArePictures) {
 }
 
 // A square slides along under a still veil. While it touches none of the veil, the ground and the veil stand still as
-// one picture and the square is drawn over it; where it slides under the veil it keeps its place beneath; once past,
-// the picture takes the veil in again.
+// one picture and the square is drawn over it; where it slides under the veil it keeps its place beneath, the veil's
+// picture drawn again as the square comes under the part of it laid over the ground; once past, the picture takes the
+// veil in again.
 TEST_F(Stills, WhatMovesAmongStillPiecesKeepsItsPlace) {
     int drawnWhileApart = 0, drawnUnder = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -179,7 +180,65 @@ TEST_F(Stills, WhatMovesAmongStillPiecesKeepsItsPlace) {
     }
     EXPECT_EQ(drawnWhileApart, 1) << "the ground and the veil, with the square drawn over them";
     EXPECT_EQ(drawnUnder, 3) << "the ground, and the veil on its own";
-    EXPECT_EQ(painter->stillsDrawn(), 4) << "the ground and the veil again";
+    EXPECT_EQ(painter->stillsDrawn(), 5) << "the veil once more, and the ground and the veil again";
+}
+
+// Planks and a berry drawn from one texture are one batch; the berry moves every frame. The planks are still a picture
+// of their own, as how they are drawn depends on nothing else of the batch; drawn among a page's reductions, as the
+// berry drawn small makes it, it would, and the planks stay drawn as they are.
+TEST_F(Stills, WhatStandsStillInABatchWithWhatMovesIsAPicture) {
+    const Texture paint(Bitmap({4, 4}, Color::green.WithAlpha(0.5f)));
+    const Texture page({64, 64}, [] { return Bitmap({64, 64}, Color::green.WithAlpha(0.5f)); });
+    for (const Texture* texture : {&paint, &page}) {
+        painter.emplace(renderer);
+        for (int frame = 0; frame < 8; ++frame) {
+            list.Reset({100, 100});
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer)
+                list.AddQuad(texture, identity, {{0, 0}, {100, 60}}, whole, Color::white);
+            // Rising, so that the batch's bounds change.
+            const float y = 70 + float(frame) * 3;
+            list.AddQuad(texture, identity, {{10, y}, {12, y + 2}}, whole, Color::white);
+            ASSERT_EQ(list.commands().size(), 1u);
+            ASSERT_TRUE(DrawsAsFresh()) << frame;
+        }
+        EXPECT_EQ(painter->stillsDrawn(), texture == &paint ? 1 : 0);
+    }
+}
+
+// A lattice stands still over a still ground, with a bird flapping in place under one corner of it. The lattice is a
+// picture of its own, drawn over what the ground shows where nothing comes between them, and so laid opaque there. It
+// is drawn again when the bird flies in under that part, and when the ground changes, and each frame looks as drawing
+// everything does.
+TEST_F(Stills, APictureWithAlphaIsDrawnOverTheStillPicturesUnderIt) {
+    Bitmap holes({8, 8}, Color::clear);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x + y) % 4 == 0) holes.SetPixel(x, y, Color::red);
+    const Texture lattice(holes);
+    Color ground = Color::blue;
+    float bird = 100;
+    int drawn = 0;
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            list.Reset({256, 128});
+            list.Clear(Color::black);
+            for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {256, 128}, ground.WithAlpha(0.5f));
+            Fill({bird + float(frame % 2), 100}, {bird + 10, 110}, Color::white);
+            list.AddQuad(&lattice, identity, {{96, 0}, {256, 128}}, whole, Color::white);
+            if (!DrawsAsFresh()) return testing::AssertionFailure() << "frame " << frame;
+        }
+        drawn = painter->stillsDrawn();
+        return testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(frames(10));
+    EXPECT_EQ(drawn, 2) << "the ground and the lattice";
+    bird = 200;
+    ASSERT_TRUE(frames(10));
+    EXPECT_EQ(drawn, 3) << "the lattice, once the bird is under its part laid opaque";
+    ground = Color::yellow;
+    ASSERT_TRUE(frames(10));
+    EXPECT_EQ(drawn, 5) << "the lattice over the ground drawn directly, and the ground";
 }
 
 // Two corners of veils stand still over a square that runs about the ground, with a spot between them that changes now
