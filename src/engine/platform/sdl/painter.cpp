@@ -799,16 +799,21 @@ Painter::Still Painter::FormRun(std::size_t first, std::size_t limit, int steady
     return run;
 }
 
-float Painter::SquaresReached(const Still& run) const {
+void Painter::MarkSquares(std::vector<bool>& marks, const SDL_Rect& at) const {
+    if (at.w <= 0 || at.h <= 0) return;
+    const int right = (at.x + at.w - 1) / inkTile, bottom = (at.y + at.h - 1) / inkTile;
+    for (int row = at.y / inkTile; row <= bottom; ++row)
+        std::fill_n(marks.begin() + std::ptrdiff_t(row * squares.x + at.x / inkTile), right - at.x / inkTile + 1, true);
+}
+
+std::vector<bool> Painter::Reached(const std::vector<std::size_t>& members) const {
     std::vector<bool> reached(std::size_t(squares.x) * std::size_t(squares.y), false);
-    for (const std::size_t member : run.members) {
-        const SDL_Rect at = CoveringOnScreen(pieces[member].bounds);
-        if (at.w <= 0 || at.h <= 0) continue;
-        const int right = (at.x + at.w - 1) / inkTile, bottom = (at.y + at.h - 1) / inkTile;
-        for (int row = at.y / inkTile; row <= bottom; ++row)
-            std::fill_n(reached.begin() + std::ptrdiff_t(row * squares.x + at.x / inkTile), right - at.x / inkTile + 1,
-                        true);
-    }
+    for (const std::size_t member : members) MarkSquares(reached, CoveringOnScreen(pieces[member].bounds));
+    return reached;
+}
+
+float Painter::SquaresReached(const Still& run) const {
+    const std::vector<bool> reached = Reached(run.members);
     float area = 0;
     for (int row = 0; row < squares.y; ++row)
         for (int column = 0; column < squares.x; ++column)
@@ -866,9 +871,7 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         stills.insert(std::ranges::upper_bound(stills, run.begin, std::less(), &Still::begin), std::move(run));
     }
     KeepWithinMemory();
-    inPicture.assign(count, false);
-    for (const Still& kept : stills)
-        for (const std::size_t member : kept.members) inPicture[member] = true;
+    MarkInPictures();
 
     for (Still& kept : stills) {
         if (kept.made) continue;
@@ -909,11 +912,7 @@ std::vector<bool> Painter::Busy(std::size_t end, float margin) const {
         if (inPicture[i] || pieces[i].bounds.isEmpty()) continue;
         // With the pixel that `MayTouch` allows.
         const Rect& bounds = pieces[i].bounds;
-        const SDL_Rect at = CoveringOnScreen({bounds.min - margin - 1.f, bounds.max + margin + 1.f});
-        if (at.w <= 0 || at.h <= 0) continue;
-        for (int row = at.y / inkTile; row <= (at.y + at.h - 1) / inkTile; ++row)
-            for (int column = at.x / inkTile; column <= (at.x + at.w - 1) / inkTile; ++column)
-                busy[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
+        MarkSquares(busy, CoveringOnScreen({bounds.min - margin - 1.f, bounds.max + margin + 1.f}));
     }
     return busy;
 }
@@ -934,14 +933,7 @@ void Painter::Flatten(const DrawList& list, Still& still) {
     if (!inks) return;
     // What sways in place is kept a square off, so that the picture is not drawn again each time it sways.
     const std::vector<bool> busy = Busy(still.begin, inkTile);
-    std::vector<bool> reached(busy.size(), false);
-    for (const std::size_t member : still.members) {
-        const SDL_Rect at = CoveringOnScreen(pieces[member].bounds);
-        if (at.w <= 0 || at.h <= 0) continue;
-        for (int row = at.y / inkTile; row <= (at.y + at.h - 1) / inkTile; ++row)
-            for (int column = at.x / inkTile; column <= (at.x + at.w - 1) / inkTile; ++column)
-                reached[std::size_t(row) * std::size_t(squares.x) + std::size_t(column)] = true;
-    }
+    const std::vector<bool> reached = Reached(still.members);
     for (std::size_t square = 0; square < reached.size(); ++square)
         if (reached[square] && !busy[square]) still.flat.push_back(int(square));
     if (still.flat.empty()) return;
@@ -1026,6 +1018,10 @@ void Painter::DropStaleFlats(const DrawList& list) {
         dropped = true;
     }
     if (!dropped) return;
+    MarkInPictures();
+}
+
+void Painter::MarkInPictures() {
     inPicture.assign(pieces.size(), false);
     for (const Still& kept : stills)
         for (const std::size_t member : kept.members) inPicture[member] = true;

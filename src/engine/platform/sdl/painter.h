@@ -210,6 +210,8 @@ private:
     void LayUnder(const DrawList& list, const Still& still);
     /// Lets go of the pictures drawn over what lay under them where that has changed, or something else comes there.
     void DropStaleFlats(const DrawList& list);
+    /// Notes which pieces the still pictures hold, in `inPicture`.
+    void MarkInPictures();
     /// Lets go of the texture of a picture that holds no ink: laying it would draw nothing.
     static void DropIfBlank(Still& still);
     void LayStill(const Still& still);
@@ -247,6 +249,10 @@ private:
     float PicturePixels(const Still& still) const;
     /// The screen's area in the squares that the run's pieces reach into.
     float SquaresReached(const Still& run) const;
+    /// For each square, row by row, whether the bounds of one of the pieces reach into it.
+    std::vector<bool> Reached(const std::vector<std::size_t>& members) const;
+    /// Marks the squares that the rectangle of the screen reaches into.
+    void MarkSquares(std::vector<bool>& marks, const SDL_Rect& at) const;
     /// Lets each still picture take in what has come to stand still after it, where that saves more than drawing it
     /// again costs.
     void GrowStills();
