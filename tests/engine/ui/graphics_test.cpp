@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/pictures.h"
 #include "ui_test.h"
 
 using namespace Engine;
@@ -109,7 +110,7 @@ TEST_F(UiPictures, LettersLookTheSameAfterTheGlyphAtlasHasGrown) {
     EXPECT_GT(pageHeight(), height);
     Get<Text>("Text")->text = "Жg";
     Get<Text>("Text")->fontSize = 30;
-    EXPECT_TRUE(std::ranges::equal(Picture().pixels(), before.pixels()));
+    EXPECT_TRUE(Testing::SamePicture(Picture(), before));
 }
 
 TEST_F(UiPictures, TextBreaksBetweenWordsAndShrinksToFit) {

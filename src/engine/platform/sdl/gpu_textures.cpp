@@ -161,8 +161,8 @@ void MakeRoomForReductions(SDL_Renderer* renderer, SDL_Texture* texture, Size si
         set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, reductions);
         // A picture of another size lets go of the present storage; then the storage made for the right size has
         // room for the reductions that the texture now asks for.
-        image(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        image(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        image(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     });
 }
 
@@ -191,6 +191,10 @@ SDL_BlendMode Over() {
 GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess access) {
     GpuTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
     if (!texture) throw std::runtime_error(fmt::format("No texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
+    WithGlTexture(renderer, texture.get(), [size](auto) {
+        const auto image = FindGl<decltype(glTexImage2D)>("glTexImage2D");
+        if (image) image(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    });
     SDL_SetTextureBlendMode(texture.get(), Over());
     return texture;
 }

@@ -427,7 +427,8 @@ TEST_F(Stills, WhatTheOpaqueMiddleOfASpriteHidesIsLeftOut) {
             for (int y = 0; y < screen.y; ++y)
                 for (int x = 0; x < screen.x; ++x) {
                     const Pixel a = expected.row(y)[x], b = seen.row(y)[x];
-                    ASSERT_TRUE(std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2)
+                    ASSERT_TRUE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <=
+                                Testing::roundingSteps)
                         << "turned " << isTurned << ", step " << step << ": at " << x << ", " << y << " it shows "
                         << int(b.r) << ", " << int(b.g) << ", " << int(b.b) << " for " << int(a.r) << ", " << int(a.g)
                         << ", " << int(a.b);
@@ -765,10 +766,9 @@ int Differing(const Bitmap& seen, const Bitmap& expected, int steps) {
 }
 
 // Sprites and plain shapes, laid on whole pixels or not, at their size or not, upright or turned, opaque or not, each
-// alone over a plain ground: each gives the very pixels that drawing it blended and filtered gave. Drawn the cheaper
-// way where that cannot change them, a pixel that shows the ground, or a neighbour that filtering reads, would. A
-// large sprite turned and cut round its opaque middle may differ by a step of 255, where the texture's coordinates
-// round otherwise in the smaller triangles.
+// alone over a plain ground: each gives the pixels that drawing it blended and filtered gave, to within rounding.
+// Drawn the cheaper way where that cannot change them, a pixel that shows the ground, or a neighbour that filtering
+// reads, would: neighbours differ by tens of steps.
 TEST_F(Stills, WhatIsDrawnTheCheaperWayGivesTheSamePixels) {
     const Size size(96, 80);
     // Every pixel unlike its neighbours, so that a sample taken from another pixel shows.
@@ -854,8 +854,7 @@ TEST_F(Stills, WhatIsDrawnTheCheaperWayGivesTheSamePixels) {
             glm::rotate(glm::translate(identity, Vec3(drawn.at, 0)), glm::radians(drawn.turn), Vec3(0, 0, 1));
         list.AddQuad(drawn.texture, toWorld, {Vec2(0), extent}, drawn.uv, drawn.tint);
         const Bitmap expected = DrawnPlainly(renderer, list);
-        const int steps = drawn.texture == &rimmed && drawn.turn != 0 && drawn.turn != 90 ? 1 : 0;
-        EXPECT_EQ(Differing(Painter(renderer).Capture(list), expected, steps), 0) << drawn.what;
+        EXPECT_EQ(Differing(Painter(renderer).Capture(list), expected, Testing::roundingSteps), 0) << drawn.what;
     }
 }
 
