@@ -126,17 +126,27 @@ const Texture& GlowTexture() {
 }
 
 void AddGlow(DrawList& list, Vec2 center, float radius, Color color) {
-    // A polygon round the disc, shaded by a picture of its falloff: a disc of rings and spokes took 768 triangles,
-    // which a rasteriser without a graphics card pays for as dearly as for a third of the screen. Drawn at least as
-    // large as its picture, it reaches only as far as the picture's light does, with sixteen sides to follow it: its
-    // rim, clear, is most of its area.
-    constexpr int most = 16;
+    // Shaded by a picture of its falloff: a disc of rings and spokes took 768 triangles, which a rasteriser without a
+    // graphics card pays for as dearly as for a third of the screen. Drawn at least as large as its picture, it is the
+    // square round where the picture's light reaches: a rectangle is filled by that rasteriser's quick path, which a
+    // polygon closer to the light would keep from every tile it touched. Smaller, it is the octagon round the whole
+    // disc, as reduced pictures reach further.
     const Vec2 pixels(glm::length(Vec2(list.view()[0])), glm::length(Vec2(list.view()[1])));
-    const bool large = std::min(pixels.x, pixels.y) * radius >= glowSide / 2.f;
-    const int sides = large ? most : 8;
-    const float corner = (large ? GlowReach() : 1) / std::cos(glm::radians(180.f / float(sides)));
-    std::array<Vertex, most + 1> vertices;
-    std::array<int, 3 * most> indices{};
+    if (std::min(pixels.x, pixels.y) * radius >= glowSide / 2.f) {
+        const float reach = std::min(GlowReach(), 1.f); // the picture ends there
+        std::array<Vertex, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 out(i == 1 || i == 2 ? reach : -reach, i >= 2 ? reach : -reach);
+            corners[i] = {center + out * radius, 0.5f + out / 2.f, color};
+        }
+        constexpr std::array<int, 6> quad{0, 1, 2, 0, 2, 3};
+        list.AddTriangles(&GlowTexture(), Matrix(1), corners, quad, Blend::Additive);
+        return;
+    }
+    constexpr int sides = 8;
+    const float corner = 1 / std::cos(glm::radians(180.f / float(sides)));
+    std::array<Vertex, sides + 1> vertices;
+    std::array<int, 3 * sides> indices{};
     vertices[0] = {center, Vec2(0.5f), color};
     for (int side = 0; side < sides; ++side) {
         const Vec2 out = Rotated({corner, 0}, 360.f * (float(side) + 0.5f) / float(sides));
@@ -145,8 +155,7 @@ void AddGlow(DrawList& list, Vec2 center, float radius, Color color) {
         indices[3 * side + 1] = side + 1;
         indices[3 * side + 2] = (side + 1) % sides + 1;
     }
-    list.AddTriangles(&GlowTexture(), Matrix(1), std::span(vertices).first(std::size_t(sides) + 1),
-                      std::span(indices).first(3 * std::size_t(sides)), Blend::Additive);
+    list.AddTriangles(&GlowTexture(), Matrix(1), vertices, indices, Blend::Additive);
 }
 
 }
