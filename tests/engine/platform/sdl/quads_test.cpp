@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/quads.h"
 #include "engine/platform/sdl/target_texture.h"
 #include "engine/platform/window.h"
+#include "support/pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +141,7 @@ TEST(CopiesAsQuads, GiveTheCopysPixels) {
             {&part, &part, SDL_BLENDMODE_NONE, SDL_ScaleModeLinear, false, 0, "a part in its place"},
             {&part, &moved, over, SDL_ScaleModeLinear, false, 0, "a part moved, blended"},
             {&part, &moved, over, SDL_ScaleModeNearest, true, 0, "into a layer that begins off the top left"},
-            {&part, &larger, over, SDL_ScaleModeLinear, false, 3, "a part larger, filtered"},
+            {&part, &larger, over, SDL_ScaleModeLinear, false, Testing::roundingSteps, "a part larger, filtered"},
         };
         for (const auto& [from, to, blend, scaling, offset, steps, what] : cases) {
             enum class Way { None, Quad, Copy };
