@@ -100,11 +100,11 @@ TEST_F(SpriteMeshes, AMeshOfBoxesIsDrawnUprightAsItsRectangles) {
             "mesh": {{"reach": 8, "points": "{}", "triangles": "{}"}}}}}}}})",
                            points, triangles);
     };
-    // A box over the top half, and two boxes under it that meet its bottom edge at 4 and 30, where it has corners too:
-    // points 0 to 3 along its top and bottom, 4 and 5 the left box's bottom, 6 and 7 the right box's.
+    // A box over the top 18 of the 40 rows drawn, and two boxes under it that meet its bottom edge at 4 and 30, where
+    // it has corners too: points 0 and 1 its top corners, 2 to 5 along its bottom, 6 to 9 the lower boxes' bottoms.
     AddContent("boxes.sheet.json", sheet("-2 -2 38 -2 -2 16 4 16 30 16 38 16 -2 38 4 38 30 38 38 38 ",
                                          "0 2 3 0 3 4 0 4 1 1 4 5 2 6 7 2 7 3 4 8 9 4 9 5"));
-    // A fan round the middle: no boxes.
+    // A fan from the middle, over half of the rectangle: no boxes.
     AddContent("fan.sheet.json", sheet("18 18 -2 -2 38 -2 38 38", "0 1 2 0 2 3"));
     const auto boxes = Resources::Load<Sprite>("boxes/A"), fan = Resources::Load<Sprite>("fan/A");
     EXPECT_THAT(boxes->mesh().boxes, testing::ElementsAre(Rect({0, 0.55f}, {1, 1}), Rect({0, 0}, {0.15f, 0.55f}),
@@ -128,7 +128,7 @@ TEST_F(SpriteMeshes, AMeshOfBoxesIsDrawnUprightAsItsRectangles) {
         }
         return twice / 2;
     };
-    // Of the 40 pixels square drawn at 18 pixels a unit, the top box covers 0.45 and the two under it 0.55 of 0.35.
+    // Of the 40 pixels square that 18 pixels a unit draw, the top box covers 0.45 and the two under it 0.55 of 0.35.
     const float covered = 40 * 40 * (0.45f + 0.55f * 0.35f) / 18 / 18;
     const std::pair<Vec2, Vec2> placings[] = {
         {{18, 0}, {0, 18}}, {{-18, 0}, {0, 12}}, {{0, 18}, {-18, 0}}, {{0, -9}, {-20, 0}}};
@@ -152,6 +152,7 @@ TEST_F(SpriteMeshes, AMeshOfBoxesIsDrawnUprightAsItsRectangles) {
     EXPECT_EQ(turned.indices.size(), 24u);
     EXPECT_NEAR(area(turned), covered * (15.6f * 15.6f + 81), 0.1f);
     EXPECT_EQ(fanned.indices.size(), 6u);
+    EXPECT_NEAR(area(fanned), 40 * 40 / 2, 0.1f);
 }
 
 // Only what filtering leaves clear may go undrawn: rings, holes and ragged edges, turned, flipped, stretched and
