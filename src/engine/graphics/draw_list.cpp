@@ -106,6 +106,19 @@ void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Rect
     if (!mesh) return AddQuad(sprite.texture().get(), toWorld, drawn, uv, color, blend);
     // The same texture coordinates at each point as the whole rectangle gives there, over only what can show.
     meshVertices.clear();
+    // Drawn upright, or turned by quarters, each box is a rectangle of two triangles, which a software rasteriser
+    // fills far more cheaply than the same box cut at the corners of its neighbours.
+    const Vec2 across(toScreen[0]), up(toScreen[1]);
+    if (!mesh->boxes.empty() && ((across.y == 0 && up.x == 0) || (across.x == 0 && up.y == 0))) {
+        meshIndices.clear();
+        for (const Rect& box : mesh->boxes) {
+            const int first = int(meshVertices.size());
+            for (const Vec2& at : {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)})
+                meshVertices.push_back({Between(drawn.min, drawn.max, at), Between(uv.min, uv.max, at), color});
+            for (const int corner : {0, 1, 2, 0, 2, 3}) meshIndices.push_back(first + corner);
+        }
+        return AddTriangles(sprite.texture().get(), toWorld, meshVertices, meshIndices, blend);
+    }
     for (const Vec2& at : mesh->points)
         meshVertices.push_back({Between(drawn.min, drawn.max, at), Between(uv.min, uv.max, at), color});
     AddTriangles(sprite.texture().get(), toWorld, meshVertices, mesh->indices, blend);

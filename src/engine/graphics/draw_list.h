@@ -107,6 +107,7 @@ private:
     std::vector<OpenMask> masks;
     std::vector<Point> placed;
     std::vector<Vertex> meshVertices;
+    std::vector<int> meshIndices;
 };
 
 }

@@ -3,7 +3,12 @@
 #include "engine/graphics/sprite_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -28,6 +33,50 @@ std::vector<int> Numbers(const Data& text) {
     return numbers;
 }
 
+/// The rectangles that a mesh's triangles make, each a run of triangles that share an edge in turn between the same
+/// two rows and fill the rectangle round them; none where any run does not.
+std::vector<std::array<glm::ivec2, 2>> BoxesOf(const std::vector<int>& points, const std::vector<int>& triangles) {
+    const auto at = [&](int index) {
+        return glm::ivec2(points[2 * std::size_t(index)], points[2 * std::size_t(index) + 1]);
+    };
+    const auto twiceArea = [&](std::size_t first) {
+        const glm::ivec2 a = at(triangles[first]), b = at(triangles[first + 1]), c = at(triangles[first + 2]);
+        return std::abs(std::int64_t(b.x - a.x) * (c.y - a.y) - std::int64_t(b.y - a.y) * (c.x - a.x));
+    };
+    const auto rows = [&](std::size_t first) {
+        const int a = at(triangles[first]).y, b = at(triangles[first + 1]).y, c = at(triangles[first + 2]).y;
+        const int low = std::min({a, b, c}), high = std::max({a, b, c});
+        const bool two = low != high && (a == low || a == high) && (b == low || b == high) && (c == low || c == high);
+        return two ? std::optional(std::pair(low, high)) : std::nullopt;
+    };
+    const auto sharesEdge = [&](std::size_t first, std::size_t next) {
+        int shared = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            shared += int(std::ranges::count(std::span(triangles).subspan(first, 3), triangles[next + k]));
+        return shared == 2;
+    };
+    std::vector<std::array<glm::ivec2, 2>> boxes;
+    for (std::size_t first = 0; first < triangles.size();) {
+        const std::optional<std::pair<int, int>> band = rows(first);
+        if (!band) return {};
+        std::size_t end = first + 3;
+        while (end < triangles.size() && rows(end) == band && sharesEdge(end - 3, end)) end += 3;
+        glm::ivec2 low(std::numeric_limits<int>::max()), high(std::numeric_limits<int>::min());
+        std::int64_t covered = 0;
+        for (std::size_t k = first; k < end; k += 3) {
+            covered += twiceArea(k);
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                low = glm::min(low, at(triangles[k + corner]));
+                high = glm::max(high, at(triangles[k + corner]));
+            }
+        }
+        if (covered != 2 * std::int64_t(high.x - low.x) * (high.y - low.y)) return {};
+        boxes.push_back({low, high});
+        first = end;
+    }
+    return boxes;
+}
+
 /// Baked in pixels from the top left of the region, into fractions of the drawn rectangle from its bottom left.
 Sprite::Mesh MeshFrom(const Data& baked, Vec2 region, float margin) {
     Sprite::Mesh mesh;
@@ -42,6 +91,14 @@ Sprite::Mesh MeshFrom(const Data& baked, Vec2 region, float margin) {
     const bool fits = std::ranges::all_of(
         mesh.indices, [&](int index) { return index >= 0 && std::size_t(index) < mesh.points.size(); });
     if (points.size() % 2 != 0 || mesh.indices.size() % 3 != 0 || !inside || !fits) baked.Fail("the mesh is damaged");
+    // Corners worked out as the points are, so that they are the very same floats.
+    const auto fraction = [&](glm::ivec2 point) {
+        return Vec2((float(point.x) + margin) / drawn.x, (region.y + margin - float(point.y)) / drawn.y);
+    };
+    for (const auto& [low, high] : BoxesOf(points, mesh.indices)) {
+        const Vec2 one = fraction(low), other = fraction(high);
+        mesh.boxes.push_back({glm::min(one, other), glm::max(one, other)});
+    }
     return mesh;
 }
 

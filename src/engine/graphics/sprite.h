@@ -25,6 +25,10 @@ public:
         std::vector<int> indices;
         /// In texture pixels: how far beyond the ink it reaches, which is enough for filtering only down to a size.
         float reach = 0;
+        /// The same cover as rectangles, in the points' fractions, for a mesh made of upright boxes; empty for one that
+        /// fans out. Boxes meet edge to edge at the very same coordinates, so that drawn upright no pixel is drawn
+        /// twice or missed; turned, the triangles' shared corners keep their edges together.
+        std::vector<Rect> boxes;
     };
 
     /// The whole of a texture. The pivot runs from (0, 0) at the bottom left to (1, 1).

@@ -4,6 +4,7 @@
 #include "support/engine_test.h"
 #include "support/pictures.h"
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -87,6 +88,71 @@ TEST_F(SpriteMeshes, SheetsLoadWithOrWithoutMeshes) {
     EXPECT_NEAR(large.min.y, 80, 1e-3);
     EXPECT_EQ(drawn(*near, 18).bounds, quarter.bounds);
     EXPECT_EQ(drawn(*near, 1.8f).bounds, small.bounds);
+}
+
+// A mesh of boxes, where boxes below meet the one above at corners of their own, is drawn upright as a rectangle of two
+// triangles for each box, the same cover; turned, or where the mesh fans out, as its triangles.
+TEST_F(SpriteMeshes, AMeshOfBoxesIsDrawnUprightAsItsRectangles) {
+    AddContent("m.0.png", Bitmap({40, 40}, Color::white).EncodePng());
+    const auto sheet = [](const char* points, const char* triangles) {
+        return fmt::format(R"({{"pages": [{{"file": "m.0.png", "size": [40, 40]}}], "sprites": {{"A": {{"page": 0,
+            "region": [0, 0, 36, 36], "bounds": [-1, -1, 2, 2], "border": [0, 0, 0, 0], "margin": 2,
+            "mesh": {{"reach": 8, "points": "{}", "triangles": "{}"}}}}}}}})",
+                           points, triangles);
+    };
+    // A box over the top 18 of the 40 rows drawn, and two boxes under it that meet its bottom edge at 4 and 30, where
+    // it has corners too: points 0 and 1 its top corners, 2 to 5 along its bottom, 6 to 9 the lower boxes' bottoms.
+    AddContent("boxes.sheet.json", sheet("-2 -2 38 -2 -2 16 4 16 30 16 38 16 -2 38 4 38 30 38 38 38 ",
+                                         "0 2 3 0 3 4 0 4 1 1 4 5 2 6 7 2 7 3 4 8 9 4 9 5"));
+    // A fan from the middle, over half of the rectangle: no boxes.
+    AddContent("fan.sheet.json", sheet("18 18 -2 -2 38 -2 38 38", "0 1 2 0 2 3"));
+    const auto boxes = Resources::Load<Sprite>("boxes/A"), fan = Resources::Load<Sprite>("fan/A");
+    EXPECT_THAT(boxes->mesh().boxes, testing::ElementsAre(Rect({0, 0.55f}, {1, 1}), Rect({0, 0}, {0.15f, 0.55f}),
+                                                          Rect({0.8f, 0}, {1, 0.55f})));
+    EXPECT_TRUE(fan->mesh().boxes.empty());
+
+    const auto drawn = [](const Sprite& sprite, Vec2 across, Vec2 up) {
+        DrawList list({100, 100});
+        Matrix view(1);
+        view[0] = Vec4(across, 0, 0), view[1] = Vec4(up, 0, 0), view[3] = Vec4(50, 50, 0, 1);
+        list.SetView(view);
+        list.AddSprite(sprite, Matrix(1));
+        return OnlyBatch(list);
+    };
+    const auto area = [](const DrawList::Command& command) {
+        float twice = 0;
+        for (std::size_t i = 0; i < command.indices.size(); i += 3) {
+            const auto at = [&](std::size_t k) { return command.points[std::size_t(command.indices[i + k])].position; };
+            const Vec2 one = at(1) - at(0), other = at(2) - at(0);
+            twice += std::abs(one.x * other.y - one.y * other.x);
+        }
+        return twice / 2;
+    };
+    // Of the 40 pixels square that 18 pixels a unit draw, the top box covers 0.45 and the two under it 0.55 of 0.35.
+    const float covered = 40 * 40 * (0.45f + 0.55f * 0.35f) / 18 / 18;
+    const std::pair<Vec2, Vec2> placings[] = {
+        {{18, 0}, {0, 18}}, {{-18, 0}, {0, 12}}, {{0, 18}, {-18, 0}}, {{0, -9}, {-20, 0}}};
+    for (const auto& [across, up] : placings) {
+        const DrawList::Command upright = drawn(*boxes, across, up);
+        const float scale = std::abs(across.x * up.y - across.y * up.x);
+        EXPECT_EQ(upright.indices.size(), 18u) << across.x;
+        EXPECT_NEAR(area(upright), covered * scale, 0.1f) << across.x;
+        for (std::size_t quad = 0; quad < 3; ++quad) {
+            // On two columns and two rows, to the bit.
+            std::set<float> columns, rows;
+            for (std::size_t k = 4 * quad; k < 4 * quad + 4; ++k) {
+                columns.insert(upright.points[k].position.x);
+                rows.insert(upright.points[k].position.y);
+            }
+            EXPECT_EQ(columns.size(), 2u) << across.x << " box " << quad;
+            EXPECT_EQ(rows.size(), 2u) << across.x << " box " << quad;
+        }
+    }
+    const DrawList::Command turned = drawn(*boxes, {15.6f, 9}, {-9, 15.6f}), fanned = drawn(*fan, {18, 0}, {0, 18});
+    EXPECT_EQ(turned.indices.size(), 24u);
+    EXPECT_NEAR(area(turned), covered * (15.6f * 15.6f + 81), 0.1f);
+    EXPECT_EQ(fanned.indices.size(), 6u);
+    EXPECT_NEAR(area(fanned), 40 * 40 / 2, 0.1f);
 }
 
 // Only what filtering leaves clear may go undrawn: rings, holes and ragged edges, turned, flipped, stretched and

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/painter.h"
 
+#include "engine/platform/sdl/quads.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -1309,19 +1311,18 @@ void Painter::LayStill(const Still& still) {
     SDL_Texture* picture = still.picture.get();
     SDL_RenderSetClipRect(renderer, nullptr);
     if (still.bottom && !still.leavesOut) {
-        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        CopyAsQuad(renderer, picture, nullptr, nullptr);
         return;
     }
     if (still.bottom) {
         // Copied part by part: laid as triangles with colours, the parts cost the rasteriser more than the whole.
-        for (const SDL_Rect& part : shownParts) SDL_RenderCopy(renderer, picture, &part, &part);
+        for (const SDL_Rect& part : shownParts) CopyAsQuad(renderer, picture, &part, &part);
         return;
     }
     const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {
         if (indices.empty()) return;
         SDL_SetTextureBlendMode(picture, blend);
-        SDL_RenderGeometry(renderer, picture, still.tiles.data(), int(still.tiles.size()), indices.data(),
-                           int(indices.size()));
+        Geometry(picture, still.tiles, indices);
     };
     lay(still.opaque, SDL_BLENDMODE_NONE);
     lay(still.translucent, Over());
@@ -1456,8 +1457,7 @@ void Painter::DrawTriangles(const DrawList::Command& command, const Rect& clip, 
             const auto draw = [&](std::size_t begin, std::size_t end) {
                 if (begin == end) return;
                 if (!apart) {
-                    SDL_RenderGeometry(renderer, run.texture, vertices.data(), int(vertices.size()),
-                                       command.indices.data() + begin, int(end - begin));
+                    Geometry(run.texture, vertices, std::span(command.indices).subspan(begin, end - begin));
                     return;
                 }
                 // A sprite kept apart, in its own texture's coordinates.
@@ -1466,7 +1466,7 @@ void Painter::DrawTriangles(const DrawList::Command& command, const Rect& clip, 
                     const DrawList::Point& point = command.points[command.indices[i]];
                     apartVertices.push_back(placed(point, point.uv * run.uvScale + run.uvOffset));
                 }
-                SDL_RenderGeometry(renderer, run.texture, apartVertices.data(), int(apartVertices.size()), nullptr, 0);
+                Geometry(run.texture, apartVertices, {});
             };
             if (plain || span.opaque || span.sharp) {
                 draw(span.begin, span.end);
@@ -1476,11 +1476,9 @@ void Painter::DrawTriangles(const DrawList::Command& command, const Rect& clip, 
                 for (std::size_t index = span.begin; index + 6 <= span.end; index += 3)
                     if (SplitOpaqueMiddle(command, run, index)) {
                         draw(from, index);
-                        SDL_RenderGeometry(renderer, run.texture, split.data(), int(split.size()), splitRim.data(),
-                                           int(splitRim.size()));
+                        Geometry(run.texture, split, splitRim);
                         SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_NONE);
-                        SDL_RenderGeometry(renderer, run.texture, split.data(), int(split.size()), splitMiddle.data(),
-                                           int(splitMiddle.size()));
+                        Geometry(run.texture, split, splitMiddle);
                         SDL_SetTextureBlendMode(run.texture, Over());
                         from = (index += 3) + 3;
                     }
@@ -1572,11 +1570,25 @@ bool Painter::SplitOpaqueMiddle(const DrawList::Command& command, const GpuTextu
     // Sixteen points, the outer corners the quad's own, so that its edges and its neighbours' stay where they were.
     split.clear();
     const SDL_Color color{corners[0]->color.r, corners[0]->color.g, corners[0]->color.b, 255};
+    // Upright to the last bit, each of the nine parts is a rectangle to software OpenGL, as long as its columns and
+    // rows, texture coordinates too, are each the same float all along.
+    const auto lined = [&](auto of, int axis) {
+        return of(0)[axis] == of(3)[axis] && of(1)[axis] == of(2)[axis] && of(0)[1 - axis] == of(1)[1 - axis] &&
+               of(3)[1 - axis] == of(2)[1 - axis];
+    };
+    const bool upright = lined(position, 0) && (straight ? lined(uv, 0) : lined(uv, 1));
+    const auto line = [](float from, float to, float step) {
+        return step == 0 ? from : step == 1 ? to : from + step * (to - from);
+    };
     for (std::size_t row = 0; row < 4; ++row)
         for (std::size_t column = 0; column < 4; ++column) {
             Vec2 at = position(0) + s[column] * across + t[row] * up;
             Vec2 texel = uv(0) + s[column] * uvAcross + t[row] * uvUp;
-            if ((row == 0 || row == 3) && (column == 0 || column == 3)) {
+            if (upright) {
+                at = {line(position(0).x, position(1).x, s[column]), line(position(0).y, position(3).y, t[row])};
+                texel = straight ? Vec2(line(uv(0).x, uv(1).x, s[column]), line(uv(0).y, uv(3).y, t[row]))
+                                 : Vec2(line(uv(0).x, uv(3).x, t[row]), line(uv(0).y, uv(1).y, s[column]));
+            } else if ((row == 0 || row == 3) && (column == 0 || column == 3)) {
                 const std::size_t corner = row == 0 ? (column == 0 ? 0 : 1) : (column == 0 ? 3 : 2);
                 at = position(corner);
                 texel = uv(corner);
@@ -1613,10 +1625,27 @@ const std::vector<Painter::Span>& Painter::Spans(const DrawList::Command& comman
         Size size;
         if (SDL_QueryTexture(run.texture, nullptr, nullptr, &size.x, &size.y) == 0) texels = Vec2(size);
     }
-    const auto way = [&](std::size_t index) {
-        return Span{index, index + 3, DrawsOpaque(command, index),
-                    texels.x > 0 && OnWholePixels(command, index, run, texels)};
+    // The two triangles of a quad are drawn one way, so that they stay together in one call, a rectangle.
+    ways.clear();
+    for (std::size_t index = run.begin; index < run.end; index += 3)
+        ways.push_back(Span{index, index + 3, DrawsOpaque(command, index),
+                            texels.x > 0 && OnWholePixels(command, index, run, texels)});
+    const auto corners = [&](std::size_t index) {
+        std::array<SDL_FPoint, 3> at{};
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vec2 position = command.points[std::size_t(command.indices[index + corner])].position;
+            at[corner] = {position.x, position.y};
+        }
+        return at;
     };
+    for (std::size_t k = 0; k + 1 < ways.size(); ++k)
+        if (UprightPair(corners(run.begin + 3 * k), corners(run.begin + 3 * k + 3))) {
+            Span &one = ways[k], &other = ways[k + 1];
+            one.opaque = other.opaque = one.opaque && other.opaque;
+            one.sharp = other.sharp = one.sharp && other.sharp;
+            ++k;
+        }
+    const auto way = [&](std::size_t index) { return ways[(index - run.begin) / 3]; };
     const auto same = [](const Span& one, const Span& other) {
         return one.opaque == other.opaque && one.sharp == other.sharp;
     };
@@ -1672,11 +1701,11 @@ void Painter::CloseMask(const MaskLayers& mask, const DrawList::Command& command
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(mask.shape.texture.get(), Keeping(command.side));
     const SDL_Rect shape = within(mask.shape), content = within(mask.content);
-    SDL_RenderCopy(renderer, mask.shape.texture.get(), &shape, &area);
+    CopyAsQuad(renderer, mask.shape.texture.get(), &shape, &area);
     SDL_SetRenderTarget(renderer, below ? below->texture.get() : bottom);
     if (below) UseLayer(*below);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, mask.content.texture.get(), &content, &area);
+    CopyAsQuad(renderer, mask.content.texture.get(), &content, &area);
 }
 
 void Painter::DrawMask(std::span<const DrawList::Command> commands) {
@@ -1827,6 +1856,12 @@ bool Painter::SolidUnder(std::span<const DrawList::Command> shape, const Rect& a
         }
     }
     return UncoveredArea(area, parts) == 0;
+}
+
+void Painter::Geometry(SDL_Texture* texture, std::span<const SDL_Vertex> corners, std::span<const int> indices) {
+    PairUp(corners, indices, paired);
+    if (paired.empty()) return;
+    SDL_RenderGeometry(renderer, texture, corners.data(), int(corners.size()), paired.data(), int(paired.size()));
 }
 
 SDL_Rect Painter::CoveringOnScreen(const Rect& rect) const {
@@ -2148,8 +2183,7 @@ void Painter::LayGroup(const Group& group) {
     const auto lay = [&](const std::vector<int>& indices, SDL_BlendMode blend) {
         if (indices.empty()) return;
         SDL_SetTextureBlendMode(group.picture.get(), blend);
-        SDL_RenderGeometry(renderer, group.picture.get(), apartVertices.data(), int(apartVertices.size()),
-                           indices.data(), int(indices.size()));
+        Geometry(group.picture.get(), apartVertices, indices);
     };
     lay(group.opaque, SDL_BLENDMODE_NONE);
     lay(group.translucent, Over());

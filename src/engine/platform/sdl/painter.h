@@ -291,6 +291,9 @@ private:
     /// `below` is the layer that the mask is laid onto, or null for the picture under all layers, `bottom`.
     void CloseMask(const MaskLayers& mask, const DrawList::Command& command, const Layer* below, SDL_Texture* bottom);
     SDL_Rect Covering(const Rect& rect) const;
+    /// As `SDL_RenderGeometry`, with each upright quad of two triangles starting at an even triangle of the call, and
+    /// an even number of triangles in the call, so that software OpenGL sees its rectangles.
+    void Geometry(SDL_Texture* texture, std::span<const SDL_Vertex> corners, std::span<const int> indices);
     /// The screen's pixels that the rectangle covers, and none off the screen.
     SDL_Rect CoveringOnScreen(const Rect& rect) const;
 
@@ -329,9 +332,10 @@ private:
     float hiddenArea = 0;
     int drawnStills = 0;
     std::vector<SDL_Vertex> vertices, apartVertices;
-    std::vector<Span> spans;
+    std::vector<Span> spans, ways;
     std::vector<SDL_Vertex> split;
     std::vector<int> splitRim, splitMiddle;
+    std::vector<int> paired;
     /// For each piece, a hash of its content that leaves out where it lies, and where its first corner lies.
     std::vector<std::uint64_t> shapes, lastShapes;
     std::vector<Vec2> places, lastPlaces;
