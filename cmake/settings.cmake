@@ -23,10 +23,30 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# The game's code stays mapped for the whole run, and every page of it that a start touches stays in memory: a release
+# build leaves out what nothing calls, and packs the relocations that the program applies to itself as it starts, a
+# tenth of their size. mold 1.10 packs them without asking for the C library that reads them, which the loader
+# refuses, so such a build links with the system's linker.
+include(CheckLinkerFlag)
+set(lean_compile_options "")
+set(lean_link_options "")
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(lean_compile_options -ffunction-sections -fdata-sections)
+    set(lean_link_options LINKER:--gc-sections)
+    check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" PIMLO_PACKED_RELOCATIONS)
 endif()
+find_program(MOLD mold)
+set(usual_linker "")
+if(MOLD)
+    set(usual_linker -fuse-ld=mold)
+endif()
+if(PIMLO_PACKED_RELOCATIONS)
+    list(APPEND lean_link_options -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+else()
+    list(APPEND lean_link_options ${usual_linker})
+endif()
+add_compile_options(${lean_compile_options})
+add_link_options(${lean_link_options})
 
 # Every program of a sanitized build carries the sanitizers' defaults; an environment variable still overrides them.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=[a-z,]*address")

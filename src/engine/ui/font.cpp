@@ -1,5 +1,6 @@
 #include "engine/ui/font.h"
 
+#include "engine/platform/library.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/glyph_atlas.h"
 
@@ -14,6 +15,40 @@ constexpr int measuringSize = 1000;
 constexpr int smallestSize = 8;
 constexpr int largestSize = 320;
 constexpr int pagesKept = 2;
+
+/// The font library, loaded at the first text: most scenes show none, and it and the shaping, glyph and utility
+/// libraries that it needs would hold a megabyte from every start. It is never unloaded.
+struct Ttf {
+    static const Ttf* Get() {
+        static const Ttf* loaded = Load();
+        return loaded;
+    }
+
+    decltype(&TTF_Init) init;
+    decltype(&TTF_OpenFontRW) openFontRW;
+    decltype(&TTF_SetFontHinting) setFontHinting;
+    decltype(&TTF_SetFontOutline) setFontOutline;
+    decltype(&TTF_SetFontSize) setFontSize;
+    decltype(&TTF_GlyphMetrics32) glyphMetrics32;
+    decltype(&TTF_FontAscent) fontAscent;
+    decltype(&TTF_RenderGlyph32_Blended) renderGlyph32Blended;
+
+private:
+    static const Ttf* Load() {
+        LateLibrary library("libSDL2_ttf-2.0.so.0", "No text can be shown");
+        if (!library.loaded()) return nullptr;
+        static Ttf ttf;
+        library.Find(ttf.init, "TTF_Init");
+        library.Find(ttf.openFontRW, "TTF_OpenFontRW");
+        library.Find(ttf.setFontHinting, "TTF_SetFontHinting");
+        library.Find(ttf.setFontOutline, "TTF_SetFontOutline");
+        library.Find(ttf.setFontSize, "TTF_SetFontSize");
+        library.Find(ttf.glyphMetrics32, "TTF_GlyphMetrics32");
+        library.Find(ttf.fontAscent, "TTF_FontAscent");
+        library.Find(ttf.renderGlyph32Blended, "TTF_RenderGlyph32_Blended");
+        return library.Complete("the font library") ? &ttf : nullptr;
+    }
+};
 
 GlyphAtlas& Atlas() {
     static auto* atlas = new GlyphAtlas;
@@ -49,9 +84,12 @@ struct Font::Face {
     std::string file; ///< When the font lies in no folder: the library reads from it for as long as the font is open.
     TTF_Font* font = nullptr;
 
+    /// Loaded before any face is open.
+    const Ttf* ttf = Ttf::Get();
+
     TTF_Font* AtSize(int size) const {
-        TTF_SetFontOutline(font, 0);
-        TTF_SetFontSize(font, size);
+        ttf->setFontOutline(font, 0);
+        ttf->setFontSize(font, size);
         return font;
     }
 };
@@ -65,12 +103,13 @@ Font::Font(const std::string& path) : face(std::make_unique<Face>()) {
         face->file = Resources::Read(path).value_or("");
         if (!face->file.empty()) source = SDL_RWFromConstMem(face->file.data(), int(face->file.size()));
     }
-    if (source && TTF_Init() == 0)
-        face->font = TTF_OpenFontRW(source, 1, measuringSize);
+    const Ttf* const ttf = face->ttf;
+    if (source && ttf && ttf->init() == 0)
+        face->font = ttf->openFontRW(source, 1, measuringSize);
     else if (source)
         SDL_RWclose(source);
     if (!face->font) throw DataError(fmt::format("{}: cannot open the font", path));
-    TTF_SetFontHinting(face->font, TTF_HINTING_NONE);
+    ttf->setFontHinting(face->font, TTF_HINTING_NONE);
 }
 
 // Both stay open for the whole run.
@@ -84,7 +123,7 @@ float Font::Advance(char32_t letter) {
     const auto [entry, isNew] = advances.try_emplace(letter);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(face->AtSize(measuringSize), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+        face->ttf->glyphMetrics32(face->AtSize(measuringSize), letter, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = float(advance) / measuringSize;
     }
     return entry->second;
@@ -111,12 +150,13 @@ void Font::TrimAtlas() {
 Font::Glyph Font::Rasterize(char32_t letter, int size, int outline) {
     TTF_Font* font = face->AtSize(size);
     int left = 0, top = 0;
-    TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
-    const int ascent = TTF_FontAscent(font);
+    const Ttf& ttf = *face->ttf;
+    ttf.glyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
+    const int ascent = ttf.fontAscent(font);
 
-    TTF_SetFontOutline(font, outline);
+    ttf.setFontOutline(font, outline);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}), &SDL_FreeSurface);
+        ttf.renderGlyph32Blended(font, letter, {255, 255, 255, 255}), &SDL_FreeSurface);
     if (!surface) return {};
     const auto [bitmap, ink] = ReadInk(*surface);
     if (ink.isEmpty()) return {};

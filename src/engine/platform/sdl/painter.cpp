@@ -884,7 +884,8 @@ void Painter::KeepStill(const DrawList& list, SDL_Texture* target) {
         if (const SDL_Rect covered = Covering(kept.bounds); !kept.bottom)
             kept.area = SDL_IntersectRect(&covered, &whole, &kept.area) ? kept.area : SDL_Rect{0, 0, 1, 1};
         if (!kept.bottom) Flatten(list, kept);
-        kept.picture = TargetTexture(targets, {kept.area.w, kept.area.h});
+        kept.picture = TargetTexture(targets, {kept.area.w, kept.area.h},
+                                     kept.bottom ? TargetTexture::Fit::Exactly : TargetTexture::Fit::AtLeast);
         origin = {kept.area.x, kept.area.y};
         SDL_SetTextureScaleMode(kept.picture.get(), SDL_ScaleModeNearest);
         SDL_SetRenderTarget(renderer, kept.picture.get());
@@ -1073,14 +1074,15 @@ void Painter::TileInk(Still& still) {
     still.tiles.clear();
     still.opaque.clear();
     still.translucent.clear();
-    // In the picture's own pixels, laid at its place on the screen.
+    // In the picture's own pixels, laid at its place on the screen; its texture may be larger.
+    const Size texels = still.picture ? still.picture.size() : Size(still.area.w, still.area.h);
     const auto add = [&](std::vector<int>& indices, int left, int top, int right, int bottom) {
         const int first = int(still.tiles.size());
         for (const auto& [x, y] :
              {std::pair(left, top), std::pair(right, top), std::pair(right, bottom), std::pair(left, bottom)})
             still.tiles.push_back({{float(x + still.area.x), float(y + still.area.y)},
                                    {255, 255, 255, 255},
-                                   {float(x) / float(still.area.w), float(y) / float(still.area.h)}});
+                                   {float(x) / float(texels.x), float(y) / float(texels.y)}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     };
     // Neighbours in a row of the same kind make one quad: many small triangles cost a rasteriser more than it saves on
@@ -2105,7 +2107,7 @@ void Painter::MakeGroup(const DrawList& list, Group& group) {
     const Size first = glm::floor(drawn.min), last = glm::ceil(drawn.max);
     group.area = {first.x, screen.y - last.y, std::max(last.x - first.x, 1), std::max(last.y - first.y, 1)};
     group.moved = Size(0);
-    group.picture = TargetTexture(targets, {group.area.w, group.area.h});
+    group.picture = TargetTexture(targets, {group.area.w, group.area.h}, TargetTexture::Fit::Exactly);
     ++drawnGroups;
     SDL_SetTextureScaleMode(group.picture.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(group.picture.get(), Over());
@@ -2133,12 +2135,13 @@ void Painter::FindGroupInk(Group& group) {
     group.opaque.clear();
     group.translucent.clear();
     const int width = group.area.w, height = group.area.h;
+    const Size texels = group.picture.size();
     const auto add = [&](std::vector<int>& indices, int left, int top, int right, int bottom) {
         const int first = int(group.tiles.size());
         for (const auto& [x, y] :
              {std::pair(left, top), std::pair(right, top), std::pair(right, bottom), std::pair(left, bottom)})
             group.tiles.push_back(
-                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(width), float(y) / float(height)}});
+                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / float(texels.x), float(y) / float(texels.y)}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     };
     std::vector<Pixel> pixels;

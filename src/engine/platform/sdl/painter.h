@@ -22,6 +22,8 @@ public:
     Bitmap Capture(const DrawList& list);
     /// How many pictures of what stands still have been drawn so far: each one drawn again is a layer paid twice.
     int stillsDrawn() const { return drawnStills; }
+    /// How many textures the pictures have been given new, not taken again from those let go of.
+    int pictureTexturesMade() const { return targets.made(); }
     /// How many pictures of what stands still are kept now, each up to a screenful of memory.
     std::size_t stillsKept() const { return stills.size(); }
     /// How many pictures of pieces moving together have been drawn so far.

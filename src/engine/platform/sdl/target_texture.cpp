@@ -2,21 +2,34 @@
 
 #include <SDL_opengl.h>
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 namespace Engine::Sdl {
 
 TargetTexture::TargetTexture(SDL_Renderer* renderer, Size size)
-    : renderer(renderer), size(size), texture(CreateTexture(renderer, size, SDL_TEXTUREACCESS_TARGET)) {}
+    : renderer(renderer), extent(size), texture(CreateTexture(renderer, size, SDL_TEXTUREACCESS_TARGET)) {}
 
-TargetTexture::TargetTexture(TargetPool& pool, Size size) : renderer(pool.renderer), pool(&pool), size(size) {
-    const auto spare = std::ranges::find(pool.spares, size, &TargetPool::Spare::size);
+TargetTexture::TargetTexture(TargetPool& pool, Size size, Fit fit)
+    : renderer(pool.renderer), pool(&pool), extent(size) {
+    // A picture made again a few rows shorter takes the old one's texture rather than a new one beside it, which
+    // without a GPU stays in memory a while after it is let go of. Much larger, it would hold memory for nothing.
+    const auto area = [](Size of) { return std::int64_t(of.x) * std::int64_t(of.y); };
+    const auto fits = [&](const TargetPool::Spare& spare) {
+        if (fit == Fit::Exactly) return spare.size == size;
+        return spare.size.x >= size.x && spare.size.y >= size.y && 2 * area(spare.size) <= 3 * area(size);
+    };
+    auto spare = pool.spares.end();
+    for (auto one = pool.spares.begin(); one != pool.spares.end(); ++one)
+        if (fits(*one) && (spare == pool.spares.end() || area(one->size) < area(spare->size))) spare = one;
     if (spare == pool.spares.end()) {
         texture = CreateTexture(renderer, size, SDL_TEXTUREACCESS_TARGET);
         SDL_GetTextureScaleMode(texture.get(), &pool.freshScaling);
+        ++pool.newlyMade;
         return;
     }
+    extent = spare->size;
     texture = std::move(spare->texture);
     pool.spares.erase(spare);
     // As a new one comes.
@@ -29,7 +42,7 @@ TargetTexture& TargetTexture::operator=(TargetTexture&& other) noexcept {
         Release();
         renderer = std::exchange(other.renderer, nullptr);
         pool = std::exchange(other.pool, nullptr);
-        size = other.size;
+        extent = other.extent;
         texture = std::move(other.texture);
     }
     return *this;
@@ -38,7 +51,7 @@ TargetTexture& TargetTexture::operator=(TargetTexture&& other) noexcept {
 void TargetTexture::Release() {
     if (!texture) return;
     if (pool)
-        pool->spares.push_back({size, std::move(texture)});
+        pool->spares.push_back({extent, std::move(texture)});
     else
         Destroy(renderer, std::move(texture));
 }

@@ -16,14 +16,23 @@ public:
     TargetTexture() = default;
     /// Throws when the GPU refuses.
     TargetTexture(SDL_Renderer* renderer, Size size);
-    /// One that the pool holds of this size, if any, else a new one; either holds nothing but transparent pixels once
-    /// cleared. Let go of, it goes back to the pool.
-    TargetTexture(TargetPool& pool, Size size);
+    /// How closely a texture that the pool holds has to fit.
+    enum class Fit {
+        Exactly,
+        /// At least as wide and as tall, and not much larger: what is drawn into its top left lies where it would in
+        /// one of its own, and the rest is never laid.
+        AtLeast,
+    };
+    /// One that the pool holds that fits, the smallest, if any, else a new one of this size; either holds nothing but
+    /// transparent pixels once cleared. Let go of, it goes back to the pool.
+    TargetTexture(TargetPool& pool, Size size, Fit fit = Fit::Exactly);
     TargetTexture(TargetTexture&& other) noexcept = default;
     TargetTexture& operator=(TargetTexture&& other) noexcept;
     ~TargetTexture() { Release(); }
 
     SDL_Texture* get() const { return texture.get(); }
+    /// Of the texture, which a pool's may have larger than asked for.
+    Size size() const { return extent; }
     explicit operator bool() const { return bool(texture); }
 
 private:
@@ -34,7 +43,7 @@ private:
 
     SDL_Renderer* renderer = nullptr;
     TargetPool* pool = nullptr;
-    Size size{0};
+    Size extent{0};
     GpuTexture texture;
 };
 
@@ -52,6 +61,8 @@ public:
     void LetGo();
     /// How many it holds.
     std::size_t size() const { return spares.size(); }
+    /// How many textures it has had to make new.
+    int made() const { return newlyMade; }
 
 private:
     friend class TargetTexture;
@@ -64,6 +75,7 @@ private:
     std::vector<Spare> spares;
     /// How a new texture samples, which one taken again is given back.
     SDL_ScaleMode freshScaling = SDL_ScaleModeNearest;
+    int newlyMade = 0;
 };
 
 }

@@ -725,6 +725,60 @@ TEST_F(Stills, ATextureTakenAgainIsAsANewOne) {
     EXPECT_EQ(FramebuffersHoldingTextures(renderer), 0);
 }
 
+// A picture made again a little smaller, as a bar over the hills starts to move, is drawn into the texture of the one
+// let go of, which is larger than it needs, and lays the same pixels as a texture of its own size.
+TEST_F(Stills, APictureMadeAgainSmallerTakesTheOldTexture) {
+    float bar = 0, mover = 10;
+    const auto frame = [&] {
+        mover += 1;
+        list.Reset({100, 100});
+        list.Clear(Color::black);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 0}, {100, 100}, Color::blue);
+        Fill({mover, 50}, {mover + 5, 55}, Color::white);
+        for (int layer = 0; layer < 3; ++layer) Fill({0, 40}, {100, 100}, Color::green.WithAlpha(0.4f));
+        Fill({bar, 30}, {bar + 100, 40}, Color::red.WithAlpha(0.5f));
+        return DrawsAsFresh();
+    };
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame());
+    ASSERT_EQ(painter->stillsDrawn(), 2) << "the ground, and the hills with the bar";
+    const int made = painter->pictureTexturesMade();
+    for (int i = 0; i < 6; ++i) {
+        bar = float(i) * 0.5f;
+        ASSERT_TRUE(frame()) << i;
+    }
+    EXPECT_EQ(painter->stillsDrawn(), 3) << "the hills without the bar";
+    EXPECT_EQ(painter->pictureTexturesMade(), made);
+}
+
+// A pool's texture at least as large as asked for, and not half as large again, is taken: the smallest of them.
+TEST_F(Stills, ATextureTakenAgainFitsWhatIsAsked) {
+    TargetPool pool(renderer);
+    using enum TargetTexture::Fit;
+    TargetTexture large(pool, {10, 10}), small(pool, {8, 8});
+    SDL_Texture* const larger = large.get();
+    SDL_Texture* const smaller = small.get();
+    large = {};
+    small = {};
+    ASSERT_EQ(pool.made(), 2);
+    struct Case {
+        Size asked;
+        TargetTexture::Fit fit;
+        SDL_Texture* taken; ///< Null for a new one.
+        Size size;
+    };
+    for (const Case& one : {Case{{8, 6}, AtLeast, smaller, {8, 8}}, Case{{9, 8}, AtLeast, larger, {10, 10}},
+                            Case{{10, 11}, AtLeast, nullptr, {10, 11}}, Case{{6, 6}, AtLeast, nullptr, {6, 6}},
+                            Case{{8, 7}, Exactly, nullptr, {8, 7}}, Case{{10, 10}, Exactly, larger, {10, 10}}}) {
+        const int before = pool.made();
+        const TargetTexture taken(pool, one.asked, one.fit);
+        EXPECT_EQ(taken.size(), one.size) << one.asked.x << "x" << one.asked.y;
+        if (one.taken)
+            EXPECT_EQ(taken.get(), one.taken) << one.asked.x << "x" << one.asked.y;
+        else
+            EXPECT_EQ(pool.made(), before + 1) << one.asked.x << "x" << one.asked.y;
+    }
+}
+
 /// The list drawn as the painter once drew every triangle: blended, filtered, straight from the texture as sent.
 Bitmap DrawnPlainly(SDL_Renderer* renderer, const DrawList& list) {
     GpuTextures textures(renderer);
