@@ -28,13 +28,15 @@ constexpr std::size_t noPart = std::size_t(-1);
 /// The driver frees what it held for textures let go of, and for the frames it has drawn, into the heap, which keeps
 /// the pages given back to it until asked: without a GPU, some megabytes, the most after heavy frames.
 constexpr int framesBetweenTrims = 60;
-/// Lists of work taken up for each time that textures are let go of: as many as a frame that draws a few pictures in a
-/// row has the driver keep.
-constexpr int listsTakenUp = 8;
+/// Lists of work taken up for each time that textures are let go of: about as many as a frame that draws a few pictures
+/// in a row has the driver keep. Each list that it has to make for them anew holds 1.6 MB for good.
+constexpr int listsTakenUp = 4;
 
 /// What the textures let go of since the lists were last taken up took, in bytes. The driver's lists are its own, not
 /// a renderer's.
 std::size_t bytesLetGo = 0;
+/// Those taken up for between frames, which the list of the frame before, still being drawn, may hold yet.
+std::size_t bytesMaybeHeld = 0;
 
 std::vector<WorkLists*>& AllWorkLists() {
     static std::vector<WorkLists*> all;
@@ -246,7 +248,9 @@ WorkLists* WorkLists::Of(SDL_Renderer* renderer) {
 }
 
 void WorkLists::TakeUpLetGo(bool beforeMaking) {
-    if (std::exchange(bytesLetGo, 0) == 0) return;
+    if (bytesLetGo == 0 && (!beforeMaking || bytesMaybeHeld == 0)) return;
+    bytesMaybeHeld = beforeMaking ? 0 : bytesMaybeHeld + bytesLetGo;
+    bytesLetGo = 0;
     TakeUp();
     if (beforeMaking) GiveHeapBack();
 }

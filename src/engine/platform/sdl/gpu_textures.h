@@ -37,8 +37,8 @@ public:
     ~WorkLists();
 
     /// Has the driver free what its idle lists of work hold of the textures let go of since the last time, if any;
-    /// before a texture is made, the heap gives its free pages back as well. What is being drawn into, with its
-    /// viewport and clip, stays as it was.
+    /// before a texture is made, also of those that the list of a frame still being drawn held the last time, and the
+    /// heap gives its free pages back as well. What is being drawn into, with its viewport and clip, stays as it was.
     void TakeUpLetGo(bool beforeMaking);
     /// The same whether or not anything was let go of.
     void TakeUp();
