@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace Engine::Sdl {
@@ -27,6 +28,31 @@ constexpr std::size_t noPart = std::size_t(-1);
 /// The driver frees what it held for textures let go of, and for the frames it has drawn, into the heap, which keeps
 /// the pages given back to it until asked: without a GPU, some megabytes, the most after heavy frames.
 constexpr int framesBetweenTrims = 60;
+/// Lists of work taken up for each time that textures are let go of: about as many as a frame that draws a few pictures
+/// in a row has the driver keep. Each list that it has to make for them anew holds 1.6 MB for good.
+constexpr int listsTakenUp = 4;
+
+/// What the textures let go of since the lists were last taken up took, in bytes. The driver's lists are its own, not
+/// a renderer's.
+std::size_t bytesLetGo = 0;
+/// Those taken up for between frames, which the list of the frame before, still being drawn, may hold yet.
+std::size_t bytesMaybeHeld = 0;
+
+std::vector<WorkLists*>& AllWorkLists() {
+    static std::vector<WorkLists*> all;
+    return all;
+}
+
+bool IsOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name == std::string_view("opengl");
+}
+
+void GiveHeapBack() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void Premultiply(std::span<Pixel> pixels) {
     for (Pixel& pixel : pixels) {
@@ -188,7 +214,15 @@ SDL_BlendMode Over() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+void TextureDeleter::operator()(SDL_Texture* texture) const {
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
+        bytesLetGo += std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+    SDL_DestroyTexture(texture);
+}
+
 GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess access) {
+    if (WorkLists* const lists = WorkLists::Of(renderer)) lists->TakeUpLetGo(true);
     GpuTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
     if (!texture) throw std::runtime_error(fmt::format("No texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
     WithGlTexture(renderer, texture.get(), [size](auto) {
@@ -197,6 +231,53 @@ GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess ac
     });
     SDL_SetTextureBlendMode(texture.get(), Over());
     return texture;
+}
+
+WorkLists::WorkLists(SDL_Renderer* renderer) : renderer(renderer) {
+    AllWorkLists().push_back(this);
+}
+
+WorkLists::~WorkLists() {
+    std::erase(AllWorkLists(), this);
+}
+
+WorkLists* WorkLists::Of(SDL_Renderer* renderer) {
+    const auto& all = AllWorkLists();
+    const auto found = std::ranges::find(all, renderer, &WorkLists::renderer);
+    return found == all.end() ? nullptr : *found;
+}
+
+void WorkLists::TakeUpLetGo(bool beforeMaking) {
+    if (bytesLetGo == 0 && (!beforeMaking || bytesMaybeHeld == 0)) return;
+    bytesMaybeHeld = beforeMaking ? 0 : bytesMaybeHeld + bytesLetGo;
+    bytesLetGo = 0;
+    TakeUp();
+    if (beforeMaking) GiveHeapBack();
+}
+
+void WorkLists::TakeUp() {
+    const auto flush = FindGl<void()>("glFlush");
+    if (!flush || !IsOpenGl(renderer)) return;
+    if (!small) small.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1));
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
+    SDL_Rect view, clip;
+    SDL_RenderGetViewport(renderer, &view);
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (!small || SDL_SetRenderTarget(renderer, small.get()) != 0) return;
+    // A clear begins a list of work, and the flush sends it off.
+    for (int i = 0; i < listsTakenUp; ++i) {
+        SDL_RenderClear(renderer);
+        SDL_RenderFlush(renderer);
+        flush();
+    }
+    // Off the framebuffer that SDL shares among targets of its size, which would hold it as the last drawn into.
+    using Attach = void(GLenum, GLenum, GLenum, GLuint, GLint);
+    if (const auto attach = FindGl<Attach>("glFramebufferTexture2DEXT"))
+        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_RenderSetViewport(renderer, &view);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
 }
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, float shrinkage, float leastShrinkage) {

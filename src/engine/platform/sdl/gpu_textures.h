@@ -11,16 +11,44 @@
 
 namespace Engine::Sdl {
 
+/// Destroys the texture, and notes what it took, for `WorkLists`.
 struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Texture* texture) const;
 };
 using GpuTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 /// Lays colours that have alpha multiplied in over what is there. Filtering such colours leaves no dark fringes.
 SDL_BlendMode Over();
 
-/// Throws when the GPU refuses.
+/// Throws when the GPU refuses. Where textures have been let go of, the driver frees them first, so that the new one
+/// takes their room rather than standing beside them.
 GpuTexture CreateTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess access);
+
+/// Without a GPU, the driver frees a texture let go of only as it takes up again each list of work that drew with it
+/// or into it, and it takes up its idle lists lowest first: those that a burst of pictures drawn in one frame used may
+/// hold what they drew with for seconds. A small target of its own, cleared in a few lists of work in a row, each sent
+/// off before the next begins, has it take them up while the ones before are still being drawn. Only where a texture
+/// has been let go of since the last time: a texture taken again for a picture is not let go of.
+class WorkLists {
+public:
+    explicit WorkLists(SDL_Renderer* renderer);
+    WorkLists(const WorkLists&) = delete;
+    WorkLists& operator=(const WorkLists&) = delete;
+    ~WorkLists();
+
+    /// Has the driver free what its idle lists of work hold of the textures let go of since the last time, if any;
+    /// before a texture is made, also of those that the list of a frame still being drawn held the last time, and the
+    /// heap gives its free pages back as well. What is being drawn into, with its viewport and clip, stays as it was.
+    void TakeUpLetGo(bool beforeMaking);
+    /// The same whether or not anything was let go of.
+    void TakeUp();
+    /// The one made for the renderer, if any.
+    static WorkLists* Of(SDL_Renderer* renderer);
+
+private:
+    SDL_Renderer* renderer;
+    GpuTexture small;
+};
 
 /// The GPU's copies of the engine's textures.
 class GpuTextures {

@@ -74,6 +74,7 @@ void TargetTexture::Destroy(SDL_Renderer* renderer, GpuTexture texture) {
 void TargetPool::LetGo() {
     for (Spare& spare : spares) TargetTexture::Destroy(renderer, std::move(spare.texture));
     spares.clear();
+    lists.TakeUpLetGo(false);
 }
 
 }

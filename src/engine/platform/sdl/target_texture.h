@@ -52,12 +52,13 @@ private:
 /// a new one is cleared as it is made: both would stand at once, for nothing.
 class TargetPool {
 public:
-    explicit TargetPool(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit TargetPool(SDL_Renderer* renderer) : renderer(renderer), lists(renderer) {}
     TargetPool(const TargetPool&) = delete;
     TargetPool& operator=(const TargetPool&) = delete;
     ~TargetPool() { LetGo(); }
 
-    /// Destroys the textures that nothing has taken again.
+    /// Destroys the textures that nothing has taken again, and has the driver free them and whatever else has been let
+    /// go of since.
     void LetGo();
     /// How many it holds.
     std::size_t size() const { return spares.size(); }
@@ -72,6 +73,7 @@ private:
     };
 
     SDL_Renderer* renderer;
+    WorkLists lists;
     std::vector<Spare> spares;
     /// How a new texture samples, which one taken again is given back.
     SDL_ScaleMode freshScaling = SDL_ScaleModeNearest;

@@ -1,9 +1,11 @@
 #include "engine/platform/sdl/painter.h"
+#include "engine/platform/sdl/target_texture.h"
 #include "engine/platform/window.h"
 #include "support/pictures.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string_view>
 
 namespace Engine::Sdl {
 namespace {
@@ -157,6 +159,47 @@ TEST_F(Parts, APictureOfASpriteSentAgainIsMadeAgain) {
             EXPECT_TRUE(same || step == 0) << what << ", step " << step << ": " << same.message();
         }
     }
+}
+
+// What is drawn after the driver takes up its lists of work lands where it would have: into the same target, within
+// the same viewport and clip, as a mask's layer draws; and a texture made in between leaves them as they were.
+TEST_F(Parts, WhatIsDrawnAfterTheListsAreTakenUpIsUnchanged) {
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+    ASSERT_EQ(std::string_view(info.name), "opengl") << "the lists are taken up only there";
+    WorkLists lists(renderer);
+    enum class Between { Nothing, TakeUp, TextureLetGoAndMade };
+    const auto drawn = [&](Between between) {
+        const TargetTexture target(renderer, {32, 32});
+        SDL_SetRenderTarget(renderer, target.get());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect view{-5, 3, 40, 40}, clip{2, 4, 20, 12};
+        SDL_RenderSetViewport(renderer, &view);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+        const SDL_Rect first{0, 0, 12, 30};
+        SDL_RenderFillRect(renderer, &first);
+        if (between == Between::TakeUp) lists.TakeUp();
+        if (between == Between::TextureLetGoAndMade) {
+            CreateTexture(renderer, {64, 64}, SDL_TEXTUREACCESS_STATIC).reset();
+            static_cast<void>(CreateTexture(renderer, {8, 8}, SDL_TEXTUREACCESS_TARGET));
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+        const SDL_Rect second{10, 2, 30, 6};
+        SDL_RenderFillRect(renderer, &second);
+        Bitmap seen({32, 32});
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, seen.pixels().data(), 32 * int(sizeof(Pixel)));
+        SDL_SetRenderTarget(renderer, nullptr);
+        return seen;
+    };
+    const Bitmap expected = drawn(Between::Nothing);
+    EXPECT_TRUE(Testing::SamePicture(drawn(Between::TakeUp), expected));
+    EXPECT_TRUE(Testing::SamePicture(drawn(Between::TextureLetGoAndMade), expected));
+    // Onto the window, which stays the target.
+    lists.TakeUp();
+    EXPECT_EQ(SDL_GetRenderTarget(renderer), nullptr);
 }
 
 }
