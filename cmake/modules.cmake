@@ -14,12 +14,51 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
 target_precompile_headers(precompiled PRIVATE ${common_headers})
 
-# pimlo_module(<target> <folder> [USES <targets>...] [EXCEPT <regex>])
+# All of the game's code stays mapped for the whole run, and nearly every page of it that a run touches stays in
+# memory. Its own logic takes well under a millisecond a frame, so a release build compiles it for size, at less than
+# half the size; what draws each frame (`FAST` folders) keeps full speed. A precompiled header serves only files built
+# for the same size, hence one for each.
+set(small_code "")
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(small_code -Os)
+endif()
+add_library(precompiled_small OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(precompiled_small PUBLIC fmt::fmt glm::glm)
+target_compile_options(precompiled_small PRIVATE ${small_code})
+target_precompile_headers(precompiled_small PRIVATE ${common_headers})
+
+# small_code(<target> [FAST <folders>...]): compiles the target for size in a release build, but for the sources under
+# the given folders, which build as an object library of their own with the target's includes and definitions.
+function(small_code target)
+    cmake_parse_arguments(arg "" "" "FAST" ${ARGN})
+    target_compile_options(${target} PRIVATE ${small_code})
+    target_precompile_headers(${target} REUSE_FROM precompiled_small)
+    if(NOT small_code OR NOT arg_FAST)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    set(fast "")
+    foreach(folder IN LISTS arg_FAST)
+        set(within ${sources})
+        list(FILTER within INCLUDE REGEX /${folder}/)
+        list(APPEND fast ${within})
+    endforeach()
+    list(REMOVE_ITEM sources ${fast})
+    set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+    add_library(${target}_fast OBJECT ${fast})
+    target_include_directories(${target}_fast PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target}_fast PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    target_link_libraries(${target}_fast PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+    target_precompile_headers(${target}_fast REUSE_FROM precompiled)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_fast>)
+endfunction()
+
+# pimlo_module(<target> <folder> [USES <targets>...] [EXCEPT <regex>] [FAST <folders>...])
 #
 # A library of every source under the folder. Its include path shows only that folder and the modules it uses, so
-# an include that reaches up or sideways does not compile.
+# an include that reaches up or sideways does not compile. It is compiled for size but for the FAST folders.
 function(pimlo_module target folder)
-    cmake_parse_arguments(arg "" "EXCEPT" "USES" ${ARGN})
+    cmake_parse_arguments(arg "" "EXCEPT" "USES;FAST" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(arg_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
@@ -34,5 +73,5 @@ function(pimlo_module target folder)
     target_include_directories(${target} PUBLIC ${view})
 
     target_link_libraries(${target} PUBLIC ${arg_USES})
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    small_code(${target} FAST ${arg_FAST})
 endfunction()
