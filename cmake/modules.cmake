@@ -16,8 +16,8 @@ target_precompile_headers(precompiled PRIVATE ${common_headers})
 
 # All of the game's code stays mapped for the whole run, and nearly every page of it that a run touches stays in
 # memory. Its own logic takes well under a millisecond a frame, so a release build compiles it for size, at less than
-# half the size; what draws each frame (`FAST` folders) keeps full speed. A precompiled header serves only files built
-# for the same size, hence one for each.
+# half the size; what draws each frame and what reads the content (`FAST`) keep full speed. A precompiled header serves
+# only files built for the same size, hence one for each.
 set(small_code "")
 set(small_math "")
 set(small_header precompiled)
@@ -32,8 +32,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_precompile_headers(precompiled_small PRIVATE ${common_headers})
 endif()
 
-# small_code(<target> [FAST <folders>...]): compiles the target for size in a release build, but for the sources under
-# the given folders, which build as an object library of their own with the target's includes and definitions.
+# small_code(<target> [FAST <paths>...]): compiles the target for size in a release build, but for the sources at or
+# under the given paths, which build as an object library of their own with the target's includes and definitions.
 function(small_code target)
     cmake_parse_arguments(arg "" "" "FAST" ${ARGN})
     target_compile_options(${target} PRIVATE ${small_code})
@@ -46,7 +46,7 @@ function(small_code target)
     set(fast "")
     foreach(folder IN LISTS arg_FAST)
         set(within ${sources})
-        list(FILTER within INCLUDE REGEX /${folder}/)
+        list(FILTER within INCLUDE REGEX "/${folder}(/|$)")
         list(APPEND fast ${within})
     endforeach()
     list(REMOVE_ITEM sources ${fast})
@@ -60,10 +60,10 @@ function(small_code target)
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_fast>)
 endfunction()
 
-# pimlo_module(<target> <folder> [USES <targets>...] [EXCEPT <regex>] [FAST <folders>...])
+# pimlo_module(<target> <folder> [USES <targets>...] [EXCEPT <regex>] [FAST <paths>...])
 #
 # A library of every source under the folder. Its include path shows only that folder and the modules it uses, so
-# an include that reaches up or sideways does not compile. It is compiled for size but for the FAST folders.
+# an include that reaches up or sideways does not compile. It is compiled for size but for the FAST paths.
 function(pimlo_module target folder)
     cmake_parse_arguments(arg "" "EXCEPT" "USES;FAST" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
