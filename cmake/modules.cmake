@@ -15,9 +15,9 @@ target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
 target_precompile_headers(precompiled PRIVATE ${common_headers})
 
 # All of the game's code stays mapped for the whole run, and nearly every page of it that a run touches stays in
-# memory. Its own logic takes well under a millisecond a frame, so a release build compiles it for size, at less than
-# half the size; what draws each frame and what reads the content (`FAST`) keep full speed. A precompiled header serves
-# only files built for the same size, hence one for each.
+# memory. Its own logic takes well under a millisecond a frame, so a release build compiles it for size, at half the
+# size; what draws and moves things each frame, and what reads the content (`FAST`), keep full speed. A precompiled
+# header serves only files built for the same size, hence one for each.
 set(small_code "")
 set(small_math "")
 set(small_header precompiled)
