@@ -6,6 +6,11 @@ if(PIMLO_SHARED_MODULES)
     add_compile_options(-fPIC) # Everywhere, since a precompiled header serves only files built with the same flags.
 endif()
 
+# Compiled for size (below), glm would call out to add two vectors; every file sees it the same way.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_definitions(GLM_FORCE_INLINE)
+endif()
+
 # The headers that nearly every file reads, compiled once.
 set(common_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <list> <map> <memory> <optional>
     <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
@@ -19,16 +24,13 @@ target_precompile_headers(precompiled PRIVATE ${common_headers})
 # size; what draws and moves things each frame, and what reads the content (`FAST`), keep full speed. A precompiled
 # header serves only files built for the same size, hence one for each.
 set(small_code "")
-set(small_math "")
 set(small_header precompiled)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(small_code -Os)
-    set(small_math GLM_FORCE_INLINE) # Left to itself, the size rule calls out to add two vectors.
     set(small_header precompiled_small)
     add_library(precompiled_small OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(precompiled_small PUBLIC fmt::fmt glm::glm)
     target_compile_options(precompiled_small PRIVATE ${small_code})
-    target_compile_definitions(precompiled_small PRIVATE ${small_math})
     target_precompile_headers(precompiled_small PRIVATE ${common_headers})
 endif()
 
@@ -37,7 +39,6 @@ endif()
 function(small_code target)
     cmake_parse_arguments(arg "" "" "FAST" ${ARGN})
     target_compile_options(${target} PRIVATE ${small_code})
-    target_compile_definitions(${target} PRIVATE ${small_math})
     target_precompile_headers(${target} REUSE_FROM ${small_header})
     if(NOT small_code OR NOT arg_FAST)
         return()
@@ -53,8 +54,7 @@ function(small_code target)
     set_property(TARGET ${target} PROPERTY SOURCES ${sources})
     add_library(${target}_fast OBJECT ${fast})
     target_include_directories(${target}_fast PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${target}_fast PRIVATE
-        $<FILTER:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,EXCLUDE,^${small_math}$>)
+    target_compile_definitions(${target}_fast PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
     target_link_libraries(${target}_fast PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
     target_precompile_headers(${target}_fast REUSE_FROM precompiled)
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_fast>)
