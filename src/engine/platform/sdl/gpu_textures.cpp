@@ -515,9 +515,7 @@ std::size_t GpuTextures::BytesKept() const {
 void GpuTextures::UploadResident() {
     if (++framesSinceTrim >= framesBetweenTrims) {
         framesSinceTrim = 0;
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        GiveHeapBack();
     }
     DropUnused();
     // Those not drawn yet are sent when first drawn, at the scale they are drawn at.
