@@ -110,7 +110,7 @@ void AudioSource::SteerVoice() {
     if (!playing || clip_->samples() == 0) return;
     if (!std::exchange(hasAskedForVoice, true)) {
         try {
-            voice = SoundOutput::StartVoice(clip_->data(), samplePosition());
+            voice = SoundOutput::StartVoice(clip_->Open(), samplePosition());
         } catch (const std::runtime_error& error) {
             Log::Warning("The sound \"{}\" will not be heard: {}", clip_->name(), error.what());
         }

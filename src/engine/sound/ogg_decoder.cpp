@@ -12,6 +12,18 @@ namespace Engine {
 OggDecoder::OggDecoder(OggData encoded) : data(std::move(encoded)), stream(std::make_unique<OggVorbis_File>()) {
     std::FILE* file = fmemopen(const_cast<char*>(data->data()), data->size(), "rb");
     if (!file) throw std::runtime_error(std::strerror(errno));
+    Open(file);
+}
+
+OggDecoder::OggDecoder(const std::filesystem::path& path) : stream(std::make_unique<OggVorbis_File>()) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw std::runtime_error(std::strerror(errno));
+    Open(file);
+}
+
+OggDecoder::OggDecoder(OggDecoder&&) noexcept = default;
+
+void OggDecoder::Open(std::FILE* file) {
     // The stream owns the file only once it has opened.
     if (ov_open(file, stream.get(), nullptr, 0) != 0) {
         std::fclose(file);
@@ -20,7 +32,7 @@ OggDecoder::OggDecoder(OggData encoded) : data(std::move(encoded)), stream(std::
 }
 
 OggDecoder::~OggDecoder() {
-    ov_clear(stream.get());
+    if (stream) ov_clear(stream.get());
 }
 
 int OggDecoder::frequency() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,8 +21,12 @@ public:
         float left, right;
     };
 
-    /// Throws when the data is not Ogg Vorbis.
+    /// Each throws when the data is not Ogg Vorbis.
     explicit OggDecoder(OggData data);
+    /// Reads the file as it goes, so that it never lies whole in memory; throws also when it cannot be opened.
+    explicit OggDecoder(const std::filesystem::path& file);
+    OggDecoder(OggDecoder&&) noexcept;
+    OggDecoder& operator=(OggDecoder&&) = delete;
     ~OggDecoder();
 
     int frequency() const;
@@ -31,6 +37,9 @@ public:
     std::size_t Read(std::span<Frame> frames);
 
 private:
+    void Open(std::FILE* file);
+
+    /// Empty when reading from a file.
     OggData data;
     std::unique_ptr<OggVorbis_File> stream;
 };

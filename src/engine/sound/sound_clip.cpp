@@ -5,7 +5,7 @@
 namespace Engine {
 
 SoundClip::SoundClip(std::string name, std::string oggBytes)
-    : data_(std::make_shared<const std::string>(std::move(oggBytes))) {
+    : bytes_(std::make_shared<const std::string>(std::move(oggBytes))) {
     resourceName = std::move(name);
 }
 
@@ -24,11 +24,13 @@ void SoundClip::Check(const std::string& name) {
     Resources::Load<SoundClip>(name)->ReadFormat();
 }
 
-const OggData& SoundClip::data() const {
-    if (data_) return data_;
+OggDecoder SoundClip::Open() const {
+    if (bytes_) return OggDecoder(bytes_);
+    if (const auto file = Resources::FileOf(resourceName + ending)) return OggDecoder(*file);
+    // From a package: read whole for as long as the decoder lives.
     auto bytes = Resources::Read(resourceName + ending);
     if (!bytes) throw std::runtime_error("the file is missing");
-    return data_ = std::make_shared<const std::string>(std::move(*bytes));
+    return OggDecoder(std::make_shared<const std::string>(std::move(*bytes)));
 }
 
 const SoundClip::Format& SoundClip::format() const {
@@ -41,7 +43,7 @@ const SoundClip::Format& SoundClip::format() const {
 
 SoundClip::Format SoundClip::ReadFormat() const {
     try {
-        const OggDecoder decoder(data());
+        const OggDecoder decoder = Open();
         return {decoder.frameCount(), decoder.frequency()};
     } catch (const std::runtime_error& error) {
         throw DataError(fmt::format("{}{}: {}", resourceName, ending, error.what()));

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// A sound. Its file is read on first use and stays encoded; only a voice that plays it decodes it.
-/// A clip that cannot be read logs one error and has no length.
+/// A sound. Only a voice that plays it decodes it, from its file as it goes; a clip keeps no bytes of a file on disk,
+/// only its length. A clip that cannot be read logs one error and has no length.
 class SoundClip final : public Resource {
 public:
     SoundClip() = default;
@@ -25,8 +25,8 @@ public:
     std::int64_t samples() const { return format().samples; }
     int frequency() const { return format().frequency; }
 
-    /// Throws when the file has gone.
-    const OggData& data() const;
+    /// A decoder at the clip's start. Throws when the file has gone.
+    OggDecoder Open() const;
 
     static constexpr char ending[] = ".ogg";
 
@@ -39,7 +39,8 @@ private:
     const Format& format() const;
     Format ReadFormat() const;
 
-    mutable OggData data_;
+    /// Only for a clip made with bytes of its own.
+    OggData bytes_;
     mutable std::optional<Format> format_;
 };
 

@@ -94,8 +94,8 @@ bool SoundOutput::isOpen() {
     return mixer.has_value();
 }
 
-std::weak_ptr<Voice> SoundOutput::StartVoice(const OggData& data, std::int64_t firstFrame) {
-    return mixer.value().voices.emplace_back(std::make_shared<Voice>(data, firstFrame));
+std::weak_ptr<Voice> SoundOutput::StartVoice(OggDecoder decoder, std::int64_t firstFrame) {
+    return mixer.value().voices.emplace_back(std::make_shared<Voice>(std::move(decoder), firstFrame));
 }
 
 std::size_t SoundOutput::voiceCount() {

@@ -25,7 +25,7 @@ public:
     static bool isOpen();
 
     /// For sources: a voice that lasts until it is stopped or has played out. Throws when there is none to be had.
-    static std::weak_ptr<Voice> StartVoice(const OggData& data, std::int64_t firstFrame);
+    static std::weak_ptr<Voice> StartVoice(OggDecoder decoder, std::int64_t firstFrame);
     static std::size_t voiceCount();
 
     /// Called once a frame, after the sources have steered their voices.

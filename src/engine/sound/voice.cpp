@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -19,8 +20,8 @@ constexpr float loudestGain = 16;
 
 }
 
-Voice::Voice(const OggData& data, std::int64_t firstFrame) : decoder(data), buffers(chunksAhead) {
-    if (firstFrame > 0) decoder.Seek(firstFrame);
+Voice::Voice(OggDecoder decoder, std::int64_t firstFrame) : decoder(std::move(decoder)), buffers(chunksAhead) {
+    if (firstFrame > 0) this->decoder.Seek(firstFrame);
 
     alGetError();
     alGenSources(1, &source);

@@ -17,7 +17,7 @@ public:
         bool loop = false;
     };
 
-    Voice(const OggData& data, std::int64_t firstFrame);
+    Voice(OggDecoder decoder, std::int64_t firstFrame);
     Voice(const Voice&) = delete;
     ~Voice();
 
