@@ -461,7 +461,12 @@ GpuTextures::Part* GpuTextures::PartUpToDate(const Texture& texture, Copy& copy,
     Part& part = *found;
     const bool needed = shrinkage * scale > std::exp2(-sharpness);
     if (!part.texture || part.revision != texture.revision() || scale > part.scale || (needed && !part.hasReductions)) {
-        part.wantsReductions = part.wantsReductions || needed;
+        // A sprite grown in to full size is sent as one first drawn there would be: with room for its reductions only
+        // where it is drawn small now, not for the smaller sizes it grew through (a third more of its pixels). Its
+        // margins stay as wide as they were, so that it is sampled at the same places.
+        const bool grownToFull = part.texture && scale > part.scale && scale == scales[std::size(scales) - 1];
+        part.wideMargins = part.wideMargins || part.wantsReductions;
+        part.wantsReductions = (grownToFull ? part.usesReductions : part.wantsReductions) || needed;
         part.scale = part.texture ? std::max(part.scale, scale) : scale;
         part.revision = texture.revision();
         Guarded([&] { SendPart(texture, copy, part); });
@@ -479,7 +484,8 @@ void GpuTextures::SendPart(const Texture& texture, Copy& copy, Part& part) {
     part.grid = glm::max(Size(glm::round(Vec2(from) * part.scale)), Size(1));
     // Enough pixels around the part for filtering to read the same as from the whole page at that scale; with
     // reductions, on lines of their smallest pixels, so that they average the same pixels too.
-    const int reach = part.wantsReductions ? int(std::ceil(mipmapReach)) : 2, align = part.wantsReductions ? 4 : 1;
+    const bool wide = part.wantsReductions || part.wideMargins;
+    const int reach = wide ? int(std::ceil(mipmapReach)) : 2, align = wide ? 4 : 1;
     const Vec2 toGrid = Vec2(part.grid) / Vec2(from);
     const Rect& rect = texture.parts()[part.index];
     const Size low = glm::max((Size(glm::floor(rect.min * toGrid)) - reach) / align * align, Size(0));

@@ -113,6 +113,8 @@ private:
     /// A sprite drawn larger than the rest of its page needs, kept apart.
     struct Part : Kept {
         std::size_t index = 0; ///< Among the page's parts.
+        /// Its margins have had room for reductions' filtering, and keep it.
+        bool wideMargins = false;
     };
     struct Copy : Kept {
         Ref<const Texture> source;

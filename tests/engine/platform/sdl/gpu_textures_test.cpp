@@ -122,6 +122,36 @@ TEST_F(Parts, WhatIsDrawnLargerIsSentAgainSharp) {
     }
 }
 
+// A sprite kept apart that grows in from small to full size, where nothing draws it small, is kept there without
+// reductions; drawn small again, it is sent again with them, and draws as one that came to full size directly does.
+TEST_F(Parts, ASpriteGrownInKeepsNoReductionsItNoLongerUses) {
+    // Stretched, so that it is kept at two thirds and filtered among its reductions; then as large, unfiltered; then
+    // at full size; then small again.
+    const Drawn stretched{Uv(small), {{10, 10}, {30, 22}}}, grownTo{Uv(small), {{10, 10}, {30, 30}}},
+        tiny{Uv(small), {{10, 10}, {20, 16}}};
+    static_cast<void>(LooksAsWhole({largeShrunk}));
+    const std::size_t pageBytes = bytes();
+    for (const Drawn& sprite : {stretched, grownTo, smallMagnified})
+        static_cast<void>(LooksAsWhole({largeShrunk, sprite}));
+    // The sprite's pixels at full size, with the margins that its reductions had.
+    const std::size_t grown = bytes() - pageBytes;
+    EXPECT_GT(grown, std::size_t(small.size().x * small.size().y) * sizeof(Pixel));
+    const auto frame = [&](Painter& by, const Drawn& sprite) {
+        page.MarkDrawn();
+        lists[0].Reset({100, 100});
+        lists[0].Clear(Color::black);
+        lists[0].AddQuad(&page, identity, largeShrunk.onScreen, largeShrunk.uv, Color::white);
+        lists[0].AddQuad(&page, identity, sprite.onScreen, sprite.uv, Color::white);
+        return by.Capture(lists[0]);
+    };
+    Painter direct(renderer);
+    static_cast<void>(frame(direct, smallMagnified));
+    for (const Drawn& sprite : {smallMagnified, tiny, smallMagnified})
+        EXPECT_TRUE(Testing::SamePicture(frame(*painter, sprite), frame(direct, sprite)));
+    const std::size_t withReductions = bytes() - pageBytes;
+    EXPECT_EQ(withReductions, grown + grown / 4 + grown / 16) << "sent again with room for its reductions";
+}
+
 // A picture of a sprite kept apart, made while its copy on the GPU is small, is made again once a larger one takes its
 // place: the page sent sharper as another sprite of it is drawn larger, or the sprite sent sharper as more of it is.
 // It then shows what a painter whose copies are already in place draws.
