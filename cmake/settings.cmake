@@ -63,6 +63,9 @@ if(PIMLO_PACKED_RELOCATIONS)
     endif()
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/code_order.${hash}.ld CONTENT "${code_order}" @ONLY)
     list(APPEND lean_link_options LINKER:-T,${PROJECT_BINARY_DIR}/code_order.${hash}.ld)
+    # And within each kind of section, by name: the names of the types, read wherever a type is registered or looked
+    # up, lie together, and so do the tables and strings of each family of functions.
+    list(APPEND lean_link_options LINKER:--sort-section=name)
 endif()
 add_compile_options(${lean_compile_options})
 add_link_options(${lean_link_options})
