@@ -8,6 +8,8 @@ find_package(pugixml REQUIRED)
 find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# The engine loads the picture library when it first needs it, and links the rest of SDL.
+pkg_check_modules(sdl_core REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal vorbisfile)

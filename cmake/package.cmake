@@ -18,9 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # What the program links decides the libraries; the typeface is read through a link into its own package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Packages are opened with the zip library and text is drawn with the font library, which the program loads only then,
-# so no link names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libzip4, libsdl2-ttf-2.0-0")
+# Packages are opened with the zip library, text is drawn with the font library and pictures other than the atlases are
+# read with the picture library, which the program loads only then, so no link names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, libzip4, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 include(CPack)

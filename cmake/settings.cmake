@@ -45,6 +45,28 @@ if(PIMLO_PACKED_RELOCATIONS)
 else()
     list(APPEND lean_link_options ${usual_linker})
 endif()
+# Of the game's code, what its starts run at all is laid out together ahead of the rest (cmake/code_order.txt, made by
+# tools/code_order/run.sh), so that the pages of what they never run are never touched and stay out of memory. The
+# script is the system linker's; the list's hash names it, so that a new list links again.
+if(PIMLO_PACKED_RELOCATIONS)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/code_order.txt)
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/code_order.txt code_order REGEX "^\\.text")
+    list(TRANSFORM code_order PREPEND "    *(")
+    list(TRANSFORM code_order APPEND ")")
+    string(JOIN "\n" code_order ${code_order})
+    set(code_order "SECTIONS\n{\n  .text.often :\n  {\n${code_order}\n  }\n}\nINSERT BEFORE .text;\n")
+    string(SHA1 hash "${code_order}")
+    file(GLOB old_scripts ${PROJECT_BINARY_DIR}/code_order.*.ld)
+    list(REMOVE_ITEM old_scripts ${PROJECT_BINARY_DIR}/code_order.${hash}.ld)
+    if(old_scripts)
+        file(REMOVE ${old_scripts})
+    endif()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/code_order.${hash}.ld CONTENT "${code_order}" @ONLY)
+    list(APPEND lean_link_options LINKER:-T,${PROJECT_BINARY_DIR}/code_order.${hash}.ld)
+    # And within each kind of section, by name: the names of the types, read wherever a type is registered or looked
+    # up, lie together, and so do the tables and strings of each family of functions.
+    list(APPEND lean_link_options LINKER:--sort-section=name)
+endif()
 add_compile_options(${lean_compile_options})
 add_link_options(${lean_link_options})
 

@@ -15,6 +15,8 @@ trial_packages=(debootstrap)
 # For tools/contact_sheet.sh.
 tool_packages=(imagemagick)
 benchmark_packages=(xvfb python3)
+# For tools/code_order/run.sh.
+code_order_packages=(valgrind xvfb python3)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

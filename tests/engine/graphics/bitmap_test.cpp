@@ -1,9 +1,18 @@
 #include "engine/core/data.h"
 #include "engine/graphics/bitmap.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace Engine {
+
+TEST(Bitmap, LoadsThePictureLibraryOnlyForAPictureOfItsOwn) {
+    // It and the decoders that it needs would take half a megabyte of every start, which reads only atlases.
+    EXPECT_EQ(dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    const Bitmap bitmap({2, 2}, Color::red);
+    EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(bitmap.EncodePng()).pixels(), bitmap.pixels()));
+    EXPECT_NE(dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
 
 TEST(Bitmap, SurvivesPngExactlyAndJpegRoughly) {
     Bitmap bitmap({32, 32}, Color::blue);
