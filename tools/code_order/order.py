@@ -33,11 +33,14 @@ def text_sections(map_file):
 
 
 def functions_run(record, binary):
+    """The names of the functions that ran, of the binary or of no object that valgrind could name: it names none for
+    a binary laid out by an earlier list, though it reads its symbols. Only names that the binary defines count."""
     names, ob = set(), None
     for line in open(record, errors='replace'):
         if line.startswith('ob='):
-            ob = os.path.realpath(line[3:].strip())
-        elif line.startswith('fn=') and ob == binary:
+            ob = line[3:].strip()
+            ob = ob if ob == '???' else os.path.realpath(ob)
+        elif line.startswith('fn=') and ob in (binary, '???'):
             names.add(line[3:].strip())
     return names
 
@@ -46,6 +49,7 @@ def main():
     out, builds, records = sys.argv[1], sys.argv[2].split(','), sys.argv[3:]
     scenes = collections.defaultdict(set)  # section -> scenes that ran it
     where = {}  # section -> (which build, its address there)
+    found = collections.Counter()  # record -> sections of its code found
     for rank, build in enumerate(builds):
         map_file, binary = build.split(':')
         binary = os.path.realpath(binary)
@@ -64,8 +68,12 @@ def main():
                     at = bisect.bisect_right(starts, address) - 1
                     if at >= 0 and address < sections[at][1]:
                         section = sections[at][2]
+                        found[record] += 1
                         scenes[section].add(scene)
                         where.setdefault(section, (rank, sections[at][0]))
+    empty = [record for record in records if not found[record]]
+    if empty:
+        sys.exit(f'order.py: no code of the game found in {", ".join(empty)}')
     key = lambda s: (-len(scenes[s]), sorted(scenes[s]), where[s])
     with open(out, 'w') as listing:
         listing.write('# The code that the game runs, laid out ahead of the rest: made by tools/code_order/run.sh.\n')
